@@ -1,0 +1,42 @@
+# add_program(<name> <source>... [M32] [LIBS <lib>...])
+#
+# Builds one deliverable executable named exactly <name> into bin/. Every
+# program gets the large-stack start-up layer of common/ compiled in (as a
+# source, so that 32-bit programs get a 32-bit copy of it) and sees the
+# headers of common/.
+function(add_program name)
+  cmake_parse_arguments(P "M32" "" "LIBS" ${ARGN})
+  add_executable(${name} ${P_UNPARSED_ARGUMENTS} ${COMMON_DIR}/big_stack.cpp)
+  target_include_directories(${name} PRIVATE ${COMMON_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  if(P_M32)
+    target_compile_options(${name} PRIVATE -m32)
+    target_link_options(${name} PRIVATE -m32)
+  endif()
+  if(P_LIBS)
+    target_link_libraries(${name} PRIVATE ${P_LIBS})
+  endif()
+endfunction()
+
+# add_program_test(<name> <script> LABELS <label>... [ARGS ...] [TIMEOUT s])
+#
+# Registers a Python test script that drives the built programs as processes.
+# The script receives the bin directory through --bin.
+function(add_program_test name script)
+  cmake_parse_arguments(T "" "TIMEOUT" "LABELS;ARGS" ${ARGN})
+  add_test(NAME ${name}
+           COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/${script}
+                   --bin ${PROGRAM_BIN_DIR} ${T_ARGS})
+  set(timeout 600)
+  if(T_TIMEOUT)
+    set(timeout ${T_TIMEOUT})
+  endif()
+  set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}" TIMEOUT ${timeout}
+      ENVIRONMENT "PYTHONPATH=${PROJECT_SOURCE_DIR}/testkit;PYTHONDONTWRITEBYTECODE=1")
+endfunction()
+
+# add_test_helper(<name> <source>... [M32]): an executable that only the tests
+# use; it is built like a program but lands in testbin/, not bin/.
+function(add_test_helper name)
+  add_program(${name} ${ARGN})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/testbin)
+endfunction()

@@ -1,0 +1,69 @@
+"""The shared start-up layer, the timed frame and the assertion helper."""
+
+import re
+
+import progtest
+from progtest import ProgramTestCase, run
+
+MIB = 1024 * 1024
+
+
+class BigStack(ProgramTestCase):
+    def test_raises_small_limit_and_keeps_arguments_and_streams(self):
+        r = self.run_ok("stack-probe", "first line\nsecond\n",
+                        args=["100000", "two words", ""], stack_kib=8192)
+        self.assertEqual(r.out, "soft %d\narg 100000\narg two words\narg \nstatic 7\n"
+                                "in first line\nin second\ndepth reached\n" % (256 * MIB))
+        self.assertEqual(r.err, "")
+
+    def test_larger_limit_is_kept(self):
+        r = self.run_ok("stack-probe", "", args=["0"], stack_kib=512 * 1024)
+        self.assertTrue(r.out.startswith("soft %d\n" % (512 * MIB)))
+
+    def test_runs_as_is_when_hard_limit_is_low(self):
+        import resource
+        import subprocess
+
+        def low_hard():
+            resource.setrlimit(resource.RLIMIT_STACK, (8 * MIB, 16 * MIB))
+        p = subprocess.run([progtest.program("stack-probe"), "10"], input=b"x\n",
+                           capture_output=True, timeout=30, preexec_fn=low_hard)
+        self.assertEqual(p.returncode, 0)
+        self.assertEqual(p.stdout.decode(), "soft %d\narg 10\nstatic 7\nin x\ndepth reached\n" % (8 * MIB))
+
+
+class TimedFrame(ProgramTestCase):
+    def test_answers_and_timing_line(self):
+        r = self.run_ok("skeleton-probe", "3\n1 2 -1\n")
+        self.assertEqual(r.out, "2\n4\n-2\n")
+        m = re.fullmatch(r"Execution time: (\d+) ms\n", r.err)
+        self.assertIsNotNone(m, r.err)
+        self.assertGreaterEqual(int(m.group(1)), 30)
+
+    def test_zero_or_negative_count_writes_only_timing_line(self):
+        for stdin in ("0\n", "-5\n"):
+            with self.subTest(stdin=stdin):
+                r = self.run_ok("skeleton-probe", stdin)
+                self.assertEqual(r.out, "")
+                self.assertRegex(r.err, r"^Execution time: \d+ ms\n$")
+
+    def test_missing_count_runs_one_test(self):
+        # The count holds 1 before it is read.
+        r = self.run_ok("skeleton-probe", "")
+        self.assertEqual(r.out, "0\n")
+
+
+class CheckHelper(ProgramTestCase):
+    def test_failed_check_reports_given_text_source_and_line(self):
+        r = run("check-probe", "0\n")
+        self.assertTrue(r.aborted, r.rc)
+        self.assertEqual(r.out, "before\n")
+        self.assertIn("probe:38: ", r.err)
+        self.assertIn("Assertion `x == 1' failed.", r.err)
+
+    def test_passing_check_continues(self):
+        self.expect_output("check-probe", "1\n", "before\nafter\n")
+
+
+if __name__ == "__main__":
+    progtest.main()

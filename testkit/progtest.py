@@ -1,0 +1,113 @@
+"""Shared runner for the program tests.
+
+Every test script drives the built executables as separate processes: it feeds
+standard input, captures both output streams, checks the exit status and never
+waits longer than a time-out. Scripts are unittest modules started by CTest as
+
+    python3 <script> --bin <build>/bin
+
+and call progtest.main() at the bottom.
+"""
+
+import argparse
+import os
+import resource
+import signal
+import subprocess
+import sys
+import unittest
+from dataclasses import dataclass
+
+BIN_DIR = None
+
+
+@dataclass
+class Result:
+    rc: int
+    out: str
+    err: str
+
+    @property
+    def aborted(self):
+        """True for an abnormal end through abort() (a failed assertion)."""
+        return self.rc == -signal.SIGABRT
+
+
+def program(name):
+    """Path of a deliverable in bin/, or of a test-only helper in testbin/."""
+    for folder in (BIN_DIR, os.path.join(os.path.dirname(BIN_DIR), "testbin")):
+        path = os.path.join(folder, name)
+        if os.path.exists(path):
+            return path
+    raise FileNotFoundError(f"program not built: {name} (looked in {BIN_DIR})")
+
+
+def _limit_stack(kib):
+    def apply():
+        soft, hard = resource.getrlimit(resource.RLIMIT_STACK)
+        resource.setrlimit(resource.RLIMIT_STACK, (kib * 1024, hard))
+    return apply
+
+
+def run(name, stdin="", args=(), timeout=60, stack_kib=None):
+    """Runs program `name` with `stdin` (str or bytes). Returns a Result.
+
+    stack_kib sets the soft stack limit the program starts under (the hard
+    limit is left alone), like `ulimit -s` in a shell.
+    """
+    data = stdin.encode() if isinstance(stdin, str) else stdin
+    proc = subprocess.run(
+        [program(name), *[str(a) for a in args]],
+        input=data,
+        stdout=subprocess.PIPE,
+        stderr=subprocess.PIPE,
+        timeout=timeout,
+        preexec_fn=_limit_stack(stack_kib) if stack_kib else None,
+    )
+    return Result(proc.returncode,
+                  proc.stdout.decode(errors="replace"),
+                  proc.stderr.decode(errors="replace"))
+
+
+def tokens(*parts):
+    """Joins numbers, words and lists of them into one whitespace-separated input."""
+    out = []
+    for p in parts:
+        if isinstance(p, (list, tuple)):
+            out.append(" ".join(str(x) for x in p))
+        else:
+            out.append(str(p))
+    return "\n".join(out) + "\n"
+
+
+class ProgramTestCase(unittest.TestCase):
+    maxDiff = 4000
+
+    def run_ok(self, name, stdin="", **kw):
+        """Runs a program that must end with status 0; returns its Result."""
+        r = run(name, stdin, **kw)
+        self.assertEqual(r.rc, 0, f"{name} exited with {r.rc}; stderr: {r.err[-2000:]}")
+        return r
+
+    def expect_output(self, name, stdin, stdout, **kw):
+        r = self.run_ok(name, stdin, **kw)
+        self.assertEqual(r.out, stdout)
+        return r
+
+    def expect_rejected(self, name, stdin, **kw):
+        """Input outside the contract: a non-zero status and one line on stderr."""
+        r = run(name, stdin, **kw)
+        self.assertNotEqual(r.rc, 0, f"{name} accepted bad input; stdout: {r.out[:200]}")
+        self.assertGreater(r.rc, 0, f"{name} died by signal {-r.rc}; stderr: {r.err[-500:]}")
+        lines = r.err.strip().splitlines()
+        self.assertEqual(len(lines), 1, f"expected one error line, got: {r.err[-500:]}")
+        return r
+
+
+def main():
+    global BIN_DIR
+    parser = argparse.ArgumentParser(add_help=False)
+    parser.add_argument("--bin", required=True)
+    known, rest = parser.parse_known_args()
+    BIN_DIR = os.path.abspath(known.bin)
+    unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
