@@ -21,12 +21,13 @@ bench_setup() {
 measure() {
   local label=$1 prog=$2 input=$3 runs=${4:-5}
   local json=$WORK/hyperfine.json
-  hyperfine -N --runs "$runs" --warmup 1 --input "$input" --output null \
-    --export-json "$json" "$prog" >/dev/null 2>&1 || {
+  hyperfine --runs "$runs" --warmup 1 --output null --export-json "$json" \
+    "$(printf '%q <%q' "$prog" "$input")" >/dev/null 2>&1 || {
     echo "$label: run failed"; return 0; }
   local median
   median=$(python3 -c 'import json,sys; print("%.3f" % json.load(open(sys.argv[1]))["results"][0]["median"])' "$json")
   local peak
-  peak=$( { /usr/bin/time -f "%M" "$prog" <"$input" >/dev/null 2>/dev/null; } 2>&1 | tail -1 )
+  /usr/bin/time -f "%M" -o "$WORK/time.txt" "$prog" <"$input" >/dev/null 2>/dev/null || true
+  peak=$(tail -1 "$WORK/time.txt")
   printf '%-48s median %8s s   peak %8s KiB\n' "$label" "$median" "$peak"
 }
