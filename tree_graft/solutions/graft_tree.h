@@ -1,0 +1,97 @@
+// Reading and building the two rooted trees of a tree graft test.
+//
+// Both solutions read the same test format and build the same tree record;
+// they differ only in what a tree remembers of its leaves, which each program
+// supplies as `Derived::on_leaf` (CRTP).
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <vector>
+
+namespace graft {
+
+// Input outside the test format: one line on standard error, non-zero status.
+[[noreturn]] inline void reject_input(const char* what) {
+    std::cout.flush();
+    std::fprintf(stderr, "invalid input: %s\n", what);
+    std::exit(1);
+}
+
+// Reads a vertex count, which must be at least 1.
+inline int32_t read_count() {
+    int32_t n = 0;
+    if (!(std::cin >> n)) reject_input("missing vertex count");
+    if (n < 1) reject_input("vertex count below 1");
+    return n;
+}
+
+// Reads n values. Storage grows with the tokens actually read, so a huge
+// announced count with a short input ends with an error, not a huge allocation.
+inline std::vector<int32_t> read_values(int32_t n) {
+    std::vector<int32_t> values;
+    values.reserve(std::min<int32_t>(n, 1 << 20));
+    for (int32_t i = 0; i < n; i++) {
+        int32_t v = 0;
+        if (!(std::cin >> v)) reject_input("fewer values than announced");
+        values.push_back(v);
+    }
+    return values;
+}
+
+// Reads n 1-based parents and stores them 0-based. Every parent must name a
+// vertex of the tree, and some vertex must be its own parent (the root): that
+// guarantees that the depth-first pass from the root terminates.
+inline std::vector<int32_t> read_parents(int32_t n) {
+    std::vector<int32_t> parents;
+    parents.reserve(std::min<int32_t>(n, 1 << 20));
+    bool has_root = false;
+    for (int32_t i = 0; i < n; i++) {
+        int32_t p = 0;
+        if (!(std::cin >> p)) reject_input("fewer parents than announced");
+        if (p < 1 || p > n) reject_input("parent outside the tree");
+        parents.push_back(p - 1);
+        has_root = has_root || parents.back() == i;
+    }
+    if (!has_root) reject_input("no vertex is its own parent");
+    return parents;
+}
+
+template <class Derived>
+struct TreeBase {
+    int32_t root = 0;
+    std::vector<std::vector<int32_t>> children;
+    std::vector<int64_t> path_xor;
+    std::vector<int32_t> is_leaf;
+    std::vector<int32_t> value;
+
+    void init(const std::vector<int32_t>& values, const std::vector<int32_t>& parents) {
+        const int32_t N = static_cast<int32_t>(parents.size());
+        children.assign(N, {});
+        value = values;
+        path_xor.assign(N, 0);
+        is_leaf.assign(N, 0);
+        for (int32_t i = 0; i < N; i++) {
+            if (parents[i] == i)
+                root = i;
+            else
+                children[parents[i]].push_back(i);
+        }
+        dfs(root, 0);
+    }
+
+    // One call per tree level: a path of n vertices nests n calls.
+    void dfs(int32_t v, int64_t acc) {
+        const int64_t x = acc ^ static_cast<int64_t>(value[v]);
+        path_xor[v] = x;
+        if (children[v].empty()) {
+            static_cast<Derived*>(this)->on_leaf(v, x);
+        } else {
+            for (int32_t c : children[v]) dfs(c, x);
+        }
+    }
+};
+
+}  // namespace graft
