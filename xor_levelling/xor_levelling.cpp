@@ -32,31 +32,32 @@ void solve() {
     std::vector<int32_t> a;
     for (int32_t i = 0; i < n; i++) a.push_back(read_int());
 
-    // d[i] = a(i-1) ^ a(i) for the 1-based positions i = 2..n.
-    std::vector<int32_t> d(n + 1, 0);
-    for (int32_t i = 2; i <= n; i++) d[i] = a[i - 2] ^ a[i - 1];
+    // d[i] = a(i-1) ^ a(i) for the 1-based positions i = 2..n. Indices run
+    // in 64 bits so that n = 2^31 - 1 cannot overflow them.
+    std::vector<int32_t> d(static_cast<size_t>(n) + 1, 0);
+    for (int64_t i = 2; i <= n; i++) d[i] = a[i - 2] ^ a[i - 1];
 
     std::vector<int32_t> ops_l, ops_r, ops_x;
     const int32_t half = n / 2 + 1;
     if (n >= 2) {
-        for (int32_t i = 2; i <= half; i++) {
-            ops_l.push_back(i);
+        for (int64_t i = 2; i <= half; i++) {
+            ops_l.push_back(static_cast<int32_t>(i));
             ops_r.push_back(n);
             ops_x.push_back(d[i]);
         }
     }
-    for (int32_t j = half; j <= n - 1; j++) {
+    for (int64_t j = half; j <= n - 1; j++) {
         ops_l.push_back(1);
-        ops_r.push_back(j);
+        ops_r.push_back(static_cast<int32_t>(j));
         ops_x.push_back(d[j + 1]);
     }
 
     std::vector<int32_t> res = a;
     for (size_t k = 0; k < ops_l.size(); k++) {
         const int32_t x = ops_x[k];
-        for (int32_t p = ops_l[k] - 1; p < ops_r[k]; p++) res[p] ^= x;
+        for (int64_t p = ops_l[k] - 1; p < ops_r[k]; p++) res[p] ^= x;
     }
-    for (int32_t i = 0; i < n; i++)
+    for (int64_t i = 0; i < n; i++)
         CHECK_AS(res[i] == res[0], "res[i] == res[0]", "xor-levelling", 40);
 
     std::cout << ops_l.size() << '\n';
