@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Prefix-sum recovery at maximum size: one test of n = 10^6 (2 * 10^6 values,
+# shuffled), for both programs.
+source "$(dirname "$0")/lib.sh"
+bench_setup
+input=$WORK/prefix_recovery_1e6.txt
+python3 - "$input" <<'PY'
+import random, sys
+from itertools import accumulate
+rnd = random.Random(9)
+n = 10**6
+a = sorted(rnd.randint(0, 10**12) for _ in range(n))
+values = a + list(accumulate(a))
+rnd.shuffle(values)
+with open(sys.argv[1], "w") as f:
+    f.write("1\n%d\n%s\n" % (n, " ".join(map(str, values))))
+PY
+measure "prefix-multiset n=1e6" "$BIN/prefix-multiset" "$input"
+measure "prefix-counting n=1e6" "$BIN/prefix-counting" "$input"

@@ -1,0 +1,43 @@
+// prefix-counting: the greedy recovery of prefix-multiset on an ordered map
+// from value to the number of its copies left, asserting that every running
+// sum is present.
+#include "skeleton.h"
+
+#include <cstdint>
+#include <iostream>
+#include <map>
+
+#include "check.h"
+#include "recovery.h"
+
+namespace {
+const char* const kProgram = "prefix-counting";
+
+// Removes one copy of the value at `it`; the value leaves the map with its
+// last copy.
+void take_one(std::map<int64_t, int64_t>& mp, std::map<int64_t, int64_t>::iterator it) {
+    if (--it->second == 0) mp.erase(it);
+}
+}  // namespace
+
+void solve() {
+    int64_t n = 0;
+    const int64_t count = recovery::read_value_count(kProgram, n);
+    std::map<int64_t, int64_t> mp;
+    for (int64_t i = 0; i < count; i++) mp[recovery::read_value(kProgram)]++;
+
+    int64_t sum = 0;
+    while (!mp.empty()) {
+        const int64_t x = mp.begin()->first;
+        std::cout << x << ' ';
+        take_one(mp, mp.begin());
+        sum = recovery::add_to_sum(sum, x);
+        CHECK_AS(mp.find(sum) != mp.end(), "mp.find(sum) != mp.end()", "prefix-counting", 38);
+        take_one(mp, mp.find(sum));
+    }
+    std::cout << '\n';
+}
+
+int main() {
+    return skeleton::run(skeleton::Streams::untied, skeleton::LineEnd::newline);
+}

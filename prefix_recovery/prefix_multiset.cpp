@@ -1,0 +1,66 @@
+// prefix-multiset: restores an array from its elements and prefix sums,
+// given mixed together, by taking the smallest value left as the next
+// element and removing the running sum, the next prefix sum, from a multiset
+// of the values left.
+#include <cstdint>
+#include <iostream>
+#include <new>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "recovery.h"
+
+namespace {
+const char* const kProgram = "prefix-multiset";
+}
+
+void solve() {
+    int64_t n = 0;
+    const int64_t count = recovery::read_value_count(kProgram, n);
+    if (n < 0) recovery::stop(kProgram, "n is negative");
+
+    std::vector<int64_t> buffer;
+    try {
+        buffer.assign(static_cast<size_t>(count), 0);
+    } catch (const std::length_error&) {
+        recovery::stop(kProgram, "n is too large");
+    } catch (const std::bad_alloc&) {
+        recovery::stop(kProgram, "n is too large");
+    }
+    std::multiset<int64_t> pool;
+    for (int64_t i = 0; i < count; i++) {
+        buffer[i] = recovery::read_value(kProgram);
+        pool.insert(buffer[i]);
+    }
+
+    int64_t sum = 0;
+    while (!pool.empty()) {
+        const int64_t x = *pool.begin();
+        std::cout << x << ' ';
+        pool.erase(pool.begin());
+        sum = recovery::add_to_sum(sum, x);
+        auto it = pool.find(sum);
+        if (it == pool.end()) {
+            // No array has these elements and prefix sums.
+            const std::string what =
+                "running sum " + std::to_string(sum) + " is not among the values left";
+            recovery::stop(kProgram, what.c_str());
+        }
+        pool.erase(it);
+    }
+    std::cout << '\n';
+}
+
+int main() {
+    std::ios::sync_with_stdio(false);
+    std::cin.tie(nullptr);
+    int64_t t = 1;
+    std::cin >> t;
+    while (t > 0) {
+        solve();
+        t--;
+    }
+    return 0;
+}
