@@ -54,6 +54,8 @@ class Examples(ProgramTestCase):
     def test_test_count(self):
         for stdin, out in (("0\n", ""), ("-2\n3 3 1 2 1 2 3 2 3 1 3\n", ""),
                            ("1\n3 3\n1 2 1 2 3 2 3 1 3\n4 0\n", "5\n"),
+                           # A negative edge count reads no edges.
+                           ("2\n3 -1\n3 3\n1 2 1 2 3 2 3 1 3\n", "%d\n5\n" % INF),
                            ("", None)):
             with self.subTest(stdin=stdin):
                 if out is None:
