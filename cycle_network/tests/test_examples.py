@@ -60,7 +60,7 @@ class Examples(ProgramTestCase):
             with self.subTest(stdin=stdin):
                 if out is None:
                     # The count holds 1 before it is read: an empty file is
-                    # one test with nothing in it.
+                    # one test, whose counts are missing.
                     self.expect_rejected(PROG, stdin)
                 else:
                     self.expect_output(PROG, stdin, out)
