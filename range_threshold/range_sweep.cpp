@@ -213,6 +213,8 @@ void solve() {
     int32_t n = 0, q = 0;
     if (!(cin >> n >> q)) reject("missing n or q");
     if (n < 0 || q < 0) reject("negative n or q");
+    // The trees' width, a power of two above n, must fit in 32 bits.
+    if (n >= (1 << 30)) reject("n too large");
 
     // Read value by value, so that a count larger than the input allocates
     // nothing in advance.

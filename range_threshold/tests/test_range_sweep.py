@@ -150,7 +150,8 @@ class Rejected(ProgramTestCase):
         "missing second test": "2\n1 1\n5\n1 1\n",
         "value not a number": "1\n3 1\n1 x 3\n1 3\n",
         "value beyond 32 bits": "1\n3 1\n1 2147483648 3\n1 3\n",
-        "huge n, no values": "1\n2000000000 1\n",
+        "huge n, no values": "1\n1000000000 1\n",
+        "n beyond the tree width": "1\n1073741824 0\n",
     }
 
     def test_rejected(self):
