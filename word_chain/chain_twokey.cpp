@@ -1,0 +1,31 @@
+// chain-twokey: the reference word chain solution. Strings are keyed by two
+// polynomial hashes (bases 29 and 31, modulus 1000000007); a candidate is
+// excluded when its key equals the key of the last m + 1 letters of the word.
+#include <unordered_map>
+
+#include "prefix_groups.h"
+
+struct TwoKey {
+    static constexpr int hashes = 2;
+    static constexpr int64_t mod = 1000000007;
+    static constexpr int64_t base[hashes] = {29, 31};
+    using Map = std::unordered_map<int64_t, int64_t>;
+
+    // Base-31 hash times the modulus plus the base-29 hash.
+    static int64_t key(const int64_t* h, int64_t /*length*/) { return h[1] * mod + h[0]; }
+    static int64_t compared(const int64_t* h) { return key(h, 0); }
+
+    // Key of a[f-1] followed by the suffix; for the whole word, the suffix's
+    // own key, which no candidate (one letter longer) has.
+    static int64_t exclusion(const int64_t* h, const std::string& a, size_t f) {
+        if (f == 0) return key(h, 0);
+        int64_t longer[hashes];
+        for (int j = 0; j < hashes; j++)
+            longer[j] = (h[j] * base[j] + prefix_groups::value(a[f - 1])) % mod;
+        return key(longer, 0);
+    }
+};
+
+void solve() { prefix_groups::solve<TwoKey>(); }
+
+int main() { return prefix_groups::run(solve); }

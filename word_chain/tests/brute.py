@@ -1,0 +1,64 @@
+"""Word chain answers straight from the step rule, for small tests.
+
+Every pair of words gets its cheapest step by trying each overlap m in turn;
+then shortest paths from word 1. Also the test writer used by the scripts.
+"""
+
+import heapq
+
+
+def step_cost(a, b, k):
+    """Cost of the cheapest step from a to b, or None when there is none."""
+    top = min(len(a), len(b))
+    for m in range(max(k, 1), top + 1):
+        if a[len(a) - m:] != b[:m]:
+            continue
+        # Lengthening exclusion: overlap m + 1 holds as well.
+        if m + 1 <= top and a[len(a) - m - 1:] == b[:m + 1]:
+            continue
+        return m
+    return None
+
+
+def answers(k, words):
+    """Answers of words 2..n; -1 for an unreachable word.
+
+    k = 0 counts as k = 1 and a negative k admits no step, as the programs
+    state for minimum overlaps below 1. A step from a word to itself never
+    shortens a chain, so it is not tried.
+    """
+    n = len(words)
+    if k < 0:
+        return [-1] * (n - 1)
+    steps = [[] for _ in range(n)]
+    for i, a in enumerate(words):
+        for j, b in enumerate(words):
+            if i != j:
+                c = step_cost(a, b, k)
+                if c is not None:
+                    steps[i].append((j, c))
+    dist = [None] * n
+    heap = [(0, 0)]
+    while heap:
+        d, u = heapq.heappop(heap)
+        if dist[u] is not None:
+            continue
+        dist[u] = d
+        for v, c in steps[u]:
+            if dist[v] is None:
+                heapq.heappush(heap, (d + c, v))
+    # Word i is a node of its own even when it equals the source word.
+    return [-1 if d is None else d for d in dist[1:]]
+
+
+def write_tests(tests):
+    """Input file for a list of (k, words)."""
+    lines = [str(len(tests))]
+    for k, words in tests:
+        lines.append("%d %d" % (len(words), k))
+        lines.append(" ".join(words))
+    return "\n".join(lines) + "\n"
+
+
+def answer_line(values):
+    return "".join("%d " % v for v in values) + "\n"
