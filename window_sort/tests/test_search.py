@@ -240,22 +240,22 @@ class FailedSearch(ProgramTestCase):
         self.assertEqual(r.err.count("\n"), 1, r.err)
 
     def test_k1_unsorted_window(self):
-        for prog, spec in PROGRAMS.items():
-            K = spec[0](1)
+        for prog, traits in PROGRAMS.items():
+            K = traits[0](1)
             a = [2, 1] + list(range(3, K + 2))  # n = K + 1 >= K
             with self.subTest(prog=prog):
-                self.expect_report(prog, tokens(1, "%d 1" % len(a), a), spec[5])
+                self.expect_report(prog, tokens(1, "%d 1" % len(a), a), traits[5])
 
     def test_k1_final_stride_window(self):
         # the strided windows are sorted, the final one (n - K .. n) is not
-        for prog, spec in PROGRAMS.items():
-            K, stride = spec[0](1), spec[1]
+        for prog, traits in PROGRAMS.items():
+            K, stride = traits[0](1), traits[1]
             if not stride or K < 3:
                 continue
             a = list(range(1, K + 2))
             a[-1], a[-2] = a[-2], a[-1]
             with self.subTest(prog=prog):
-                self.expect_report(prog, tokens(1, "%d 1" % len(a), a), spec[6])
+                self.expect_report(prog, tokens(1, "%d 1" % len(a), a), traits[6])
 
     def test_snug_with_k4(self):
         guard = PROGRAMS["window-snug"][5]
