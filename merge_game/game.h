@@ -31,6 +31,18 @@ void send(const Parts&... parts) {
     std::exit(1);
 }
 
+// A read from the peer has failed. When the input has ended, nothing more can
+// come and the run is over: the output is flushed and the program ends with
+// status 0 at once, without waiting for the tests the count still promised.
+// Any other failure (a token that is no number) is refused.
+[[noreturn]] inline void read_failed(const char* what) {
+    if (std::cin.eof()) {
+        std::cout.flush();
+        std::exit(0);
+    }
+    reject(what);
+}
+
 // One test: n values, residues modulo m, and the win string of m characters
 // ('1' at position v when the sum residue v wins for the first player).
 template <class Int>
@@ -41,17 +53,13 @@ struct Test {
     std::string s;
 };
 
-// Reads n, m, the values and the win string. Returns false, reading nothing,
-// when the input has ended before the test: there is no test left to play.
-// A test that cannot be played safely (n or m below 1, a value outside
-// 0 .. m - 1, a win string of another length than m, a missing token) stops
-// the program through reject().
+// Reads n, m, the values and the win string. When the input has ended before
+// the test, the run ends (read_failed). A test that cannot be played safely
+// (n or m below 1, a value outside 0 .. m - 1, a win string of another length
+// than m, a test cut short) stops the program through reject().
 template <class Int>
-bool read_test(Test<Int>& test) {
-    if (!(std::cin >> test.n)) {
-        if (std::cin.eof()) return false;
-        reject("a test must start with n");
-    }
+void read_test(Test<Int>& test) {
+    if (!(std::cin >> test.n)) read_failed("a test must start with n");
     if (!(std::cin >> test.m)) reject("m is missing");
     if (test.n < 1) reject("n must be at least 1");
     if (test.m < 1) reject("m must be at least 1");
@@ -66,7 +74,6 @@ bool read_test(Test<Int>& test) {
     if (!(std::cin >> test.s)) reject("the win string is missing");
     if (static_cast<int64_t>(test.s.size()) != static_cast<int64_t>(test.m))
         reject("the win string must hold m characters");
-    return true;
 }
 
 // Z: the number of '0' characters of the win string.
@@ -118,8 +125,8 @@ Int unite_all(std::vector<Int>& a, Int m, UniteOrder order) {
 // The second player's side of a test: reads words until "done". "unite" has
 // two numbers after it, which are read and dropped; "replace" has the value x
 // after it, answered with one line holding answer(x). Any other word goes to
-// other_word, and so does the empty word when the input has ended, after
-// which the test is over.
+// other_word, and so does the empty word when a read has failed (the input
+// has ended), after which the test is over.
 template <class Int, class Answer, class OtherWord>
 void second_player_loop(Answer answer, OtherWord other_word) {
     std::string word;

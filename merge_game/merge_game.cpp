@@ -13,7 +13,7 @@
 
 void solve() {
     game::Test<int64_t> test;
-    if (!game::read_test(test)) return;
+    game::read_test(test);
     const int64_t m = test.m;
     const std::string& s = test.s;
     const int64_t Z = game::zero_count(s);
@@ -47,7 +47,10 @@ void solve() {
             }
             return y;
         },
-        [](const std::string&) {});
+        [](const std::string& word) {
+            // Unknown words are skipped; a failed read ends the run.
+            if (word.empty()) game::read_failed("unite and replace need numbers");
+        });
 }
 
 int main() {

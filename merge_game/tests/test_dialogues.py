@@ -79,23 +79,31 @@ class WorkedExamples(ProgramTestCase):
 
 
 class EndOfInput(ProgramTestCase):
+    """When the input ends, the run ends at once with status 0 and the
+    output written so far; the tests the count still promises are not
+    waited for, and no timing line follows."""
     BOB_TEST = "1 3\n2\n100\n"
+    CASES = [  # input, output
+        ("2147483647\n" + BOB_TEST, "Bob\n"),
+        ("3\n" + BOB_TEST + "replace 2\n", "Bob\n1\n"),
+        ("3\n" + BOB_TEST + "unite 1\n", "Bob\n"),
+        ("3\n" + BOB_TEST + "replace", "Bob\n"),
+        ("3\n" + BOB_TEST + "hello", "Bob\n"),
+        ("2147483647\n1 3\n1\n010\n", "Alice\ndone\n"),  # before a test
+        ("2\n1 3\n2\n110\n", "Alice\nreplace 2\ndone\n"),  # before the answer
+    ]
 
-    def test_input_ends_inside_the_second_players_loop(self):
-        # The test and the run end; later tests are not waited for.
-        for tail in ("", "replace 2\n", "unite 1\n", "replace"):
-            with self.subTest(tail=tail):
-                r = self.run_ok("merge-game", "3\n" + self.BOB_TEST + tail, timeout=20)
-                self.assertEqual(r.out, "Bob\n" + ("1\n" if tail == "replace 2\n" else ""))
-                self.assertRegex(r.err, "^2 1\n" + TIMING + "$")
+    def test_input_ends(self):
+        for stdin, stdout in self.CASES:
+            with self.subTest(stdin=stdin):
+                r = self.expect_output("merge-game", stdin, stdout, timeout=20)
+                self.assertEqual(r.err, "2 1\n" if stdout.startswith("Bob") else "")
 
-    def test_input_ends_before_a_test(self):
-        r = self.run_ok("merge-game", "5\n1 3\n1\n010\n", timeout=20)
-        self.assertEqual(r.out, "Alice\ndone\n")
-
-    def test_input_ends_before_the_answer(self):
-        r = self.run_ok("merge-game", "2\n1 3\n2\n110\n", timeout=20)
-        self.assertEqual(r.out, "Alice\nreplace 2\ndone\n")
+    def test_number_missing_in_the_second_players_loop(self):
+        r = progtest.run("merge-game", "2\n" + self.BOB_TEST + "replace x\n1 3\n1\n010\n",
+                         timeout=20)
+        self.assertEqual((r.rc, r.out), (1, "Bob\n"))
+        self.assertRegex(r.err, r"^2 1\nbad input: [^\n]+\n$")
 
 
 class RefusedInput(ProgramTestCase):
