@@ -17,13 +17,12 @@ position (and m > 1, or no answer could exist), an answer must satisfy
 """
 
 import os
-import random
 import re
 import select
 import subprocess
 import tempfile
 import time
-from dataclasses import dataclass, field
+from dataclasses import dataclass
 
 import progtest
 
@@ -107,6 +106,12 @@ class Player:
         if self.proc.poll() is None:
             self.proc.kill()
             self.proc.wait()
+
+    def stop(self):
+        """Ends the player at once. Returns (exit status, standard error)."""
+        self.kill()
+        self.err_file.seek(0)
+        return self.proc.returncode, self.err_file.read().decode(errors="replace")
 
     def tail(self, lines=12):
         return "\n".join(self.transcript[-lines:])
@@ -262,7 +267,6 @@ class Outcome:
     side: str          # the player's side line
     winner: str        # "Alice" or "Bob"
     moves: int         # first-player unites and replaces
-    lines: list = field(default_factory=list)
 
 
 @dataclass
@@ -272,7 +276,7 @@ class RunResult:
     rest: str
     err: str
     error: str = None  # the protocol breach that stopped the run, if any
-    transcript: str = ""
+    transcript: str = ""  # the last lines exchanged
 
 
 def play_first_player_side(player, test, strategy, move_limit):
@@ -358,8 +362,8 @@ def play(name, tests, strategy, move_limit=None):
         rc, rest, err = player.finish()
     except PeerError as e:
         error = f"test {len(outcomes) + 1}: {e}"
-        player.kill()
-        rc, rest, err = player.proc.returncode, "", ""
+        rc, err = player.stop()
+        rest = ""
     return RunResult(outcomes, rc, rest, err, error, player.tail())
 
 
