@@ -6,7 +6,7 @@ import random
 
 import progtest
 from tables_support import (SORTABLE_COUNT, AnswerChecks, brute_verdict, read_answers,
-                            sorts, test_input)
+                            test_input)
 
 PROG = "window-smallk"
 
@@ -96,6 +96,19 @@ class AgainstDefinition(AnswerChecks):
             n = rng.randint(7, 14)
             cases.append((rng.randint(2, 4), rng.sample(range(-1000, 1000), n)))
         self.check_answers(PROG, cases, lambda k, a: True)
+
+
+class RepeatedValues(progtest.ProgramTestCase):
+    def test_sliding_windows_answer_yes_with_windows_inside_the_array(self):
+        # Ties are broken by the window order; the swaps need not sort.
+        rng = random.Random(80)
+        cases = [(k, [rng.randint(1, 3) for _ in range(rng.randint(n0, 12))])
+                 for k, n0 in ((3, 5), (4, 7)) for _ in range(100)]
+        r = self.run_ok(PROG, test_input(cases))
+        for (k, a), ops in zip(cases, read_answers(r.out, len(cases))):
+            self.assertIsNotNone(ops, f"k={k} {a}")
+            for l, rr in ops:
+                self.assertTrue(1 <= l and rr == l + k - 1 and rr <= len(a), (k, a, l, rr))
 
 
 class OutsideItsWindowLengths(progtest.ProgramTestCase):
