@@ -1,0 +1,129 @@
+"""Shared by the window-tables and window-smallk tests: the problem's
+definition written plainly (min-max swap, sortable orders by exhaustive
+search), the table of sortable counts, and a reader and checker of answers."""
+
+import itertools
+
+import progtest
+
+# Number of sortable orders of n distinct values, rows n = 1..7, columns k = 1..7.
+SORTABLE_COUNT = {
+    1: [1, 1, 1, 1, 1, 1, 1],
+    2: [1, 2, 1, 1, 1, 1, 1],
+    3: [1, 6, 2, 1, 1, 1, 1],
+    4: [1, 24, 10, 2, 1, 1, 1],
+    5: [1, 120, 120, 10, 2, 1, 1],
+    6: [1, 720, 720, 552, 10, 2, 1],
+    7: [1, 5040, 5040, 5040, 552, 10, 2],
+}
+
+
+def minmax_swap(a, l, k):
+    """Min-max swap in place on the window of k elements starting at 0-based l."""
+    p = q = l
+    for j in range(l, l + k):
+        if a[j] < a[p]:
+            p = j
+        if a[j] > a[q]:
+            q = j
+    a[p], a[q] = a[q], a[p]
+
+
+_sortable = {}
+
+
+def sortable_orders(n, k):
+    """Set of the orders of 1..n from which some sequence of min-max swaps on
+    windows of length k reaches 1..n: every order's swaps are tried, and the
+    orders that lead to the sorted one are collected backwards from it."""
+    key = (n, k)
+    if key not in _sortable:
+        into = {}
+        for p in itertools.permutations(range(1, n + 1)):
+            for l in range(0, n - k + 1):
+                q = list(p)
+                minmax_swap(q, l, k)
+                into.setdefault(tuple(q), []).append(p)
+        target = tuple(range(1, n + 1))
+        seen = {target}
+        todo = [target]
+        while todo:
+            cur = todo.pop()
+            for prev in into.get(cur, ()):
+                if prev not in seen:
+                    seen.add(prev)
+                    todo.append(prev)
+        _sortable[key] = seen
+    return _sortable[key]
+
+
+def test_input(cases):
+    """Input text for a list of (k, array) tests."""
+    lines = [str(len(cases))]
+    for k, a in cases:
+        lines.append(f"{len(a)} {k}")
+        lines.append(" ".join(map(str, a)))
+    return "\n".join(lines) + "\n"
+
+
+def read_answers(out, count):
+    """Splits standard output into `count` answers: None for "NO", else the
+    list of (l, r) operations. Fails on any stray or missing line."""
+    lines = out.split("\n")
+    assert lines[-1] == "", "output does not end with a newline"
+    lines.pop()
+    answers = []
+    i = 0
+    for _ in range(count):
+        word = lines[i]
+        i += 1
+        if word == "NO":
+            answers.append(None)
+            continue
+        assert word == "YES", f"line {i}: {word!r}"
+        m = int(lines[i])
+        assert lines[i] == str(m)
+        i += 1
+        ops = []
+        for line in lines[i:i + m]:
+            l, r = line.split(" ")
+            assert line == f"{int(l)} {int(r)}", line
+            ops.append((int(l), int(r)))
+        assert len(ops) == m, "fewer operation lines than announced"
+        i += m
+        answers.append(ops)
+    assert i == len(lines), "lines after the last answer"
+    return answers
+
+
+def sorts(a, k, ops):
+    """True when every operation is a window of length k inside the array and
+    the operations, in order, leave a sorted."""
+    b = list(a)
+    for l, r in ops:
+        if r != l + k - 1 or l < 1 or r > len(b):
+            return False
+        minmax_swap(b, l - 1, k)
+    return all(b[j] <= b[j + 1] for j in range(len(b) - 1))
+
+
+class AnswerChecks(progtest.ProgramTestCase):
+    """Runs a program on (k, array) tests and checks every answer against the
+    definition: a "YES" must come with operations that sort; the verdict must
+    match the exhaustive search where `expect_sortable` knows it."""
+
+    def check_answers(self, program, cases, expect_sortable, timeout=120):
+        r = self.run_ok(program, test_input(cases), timeout=timeout)
+        answers = read_answers(r.out, len(cases))
+        for (k, a), ops in zip(cases, answers):
+            want = expect_sortable(k, a)
+            if ops is not None:
+                self.assertTrue(sorts(a, k, ops), f"{program}: k={k} {a}: {ops} does not sort")
+            if want is not None:
+                self.assertEqual(ops is not None, want, f"{program}: k={k} {a}")
+        return answers
+
+
+def brute_verdict(k, a):
+    """Sortability of an order of 1..n by exhaustive search (n up to 8)."""
+    return tuple(a) in sortable_orders(len(a), k)

@@ -1,0 +1,137 @@
+"""window-smallk: worked examples, every order of up to 7 elements, random
+permutations with k from 2 to 4, and the window lengths it does not handle."""
+
+import itertools
+import random
+
+import progtest
+from tables_support import (SORTABLE_COUNT, AnswerChecks, brute_verdict, read_answers,
+                            test_input)
+
+PROG = "window-smallk"
+
+# (k, array, exact answer)
+EXAMPLES = [
+    (3, [5, 4, 3, 2, 1], "YES\n6\n1 3\n2 4\n3 5\n1 3\n2 4\n1 3\n"),
+    (4, [5, 4, 3, 2, 1], "NO\n"),
+    (4, [4, 2, 3, 1, 5], "YES\n1\n1 4\n"),
+    (2, [3, 2, 1], "YES\n3\n1 2\n2 3\n1 2\n"),
+    (2, [2, 1, 4, 3], "YES\n2\n1 2\n3 4\n"),
+    (3, [6, 5, 4, 3, 2, 1],
+     "YES\n19\n1 3\n2 4\n3 5\n1 3\n2 4\n1 3\n2 4\n3 5\n4 6\n3 5\n2 4\n3 5\n"
+     "3 5\n1 3\n3 5\n1 3\n2 4\n1 3\n3 5\n"),
+    (4, [7, 6, 5, 4, 3, 2, 1],
+     "YES\n13\n1 4\n2 5\n3 6\n4 7\n2 5\n1 4\n2 5\n1 4\n2 5\n3 6\n1 4\n2 5\n1 4\n"),
+    (1, [1], "YES\n0\n"),
+    (1, [1, 2, 3, 4, 5], "YES\n0\n"),
+    (2, [2, 1], "YES\n1\n1 2\n"),
+    (3, [1, 2], "YES\n0\n"),
+    # Mended: arrays shorter than the sliding window are looked up whole.
+    (3, [3, 2, 1], "YES\n1\n1 3\n"),
+    (3, [2, 1, 3], "NO\n"),
+    (4, [4, 3, 2, 1], "NO\n"),
+    (4, [4, 2, 3, 1], "YES\n1\n1 4\n"),
+    (3, [2, 1], "NO\n"),
+    # Mended: k = 1 and k > n answer from the order alone.
+    (1, [2, 1], "NO\n"),
+    (1, [1, 2, 3, 4, 5, 7, 6], "NO\n"),
+    (1, [1, 1, 2, 3, 5, 8, 13], "YES\n0\n"),
+    (9, [1, 2, 3, 4, 5, 6, 8, 7], "NO\n"),
+    (2147483647, [4, 4, 4], "YES\n0\n"),
+    (0, [], "YES\n0\n"),
+    # Equal neighbours are left alone by the exchange sort.
+    (2, [2, 1, 2, 1], "YES\n3\n1 2\n3 4\n2 3\n"),
+]
+
+
+class WorkedExamples(progtest.ProgramTestCase):
+    def test_each_alone(self):
+        for k, a, want in EXAMPLES:
+            with self.subTest(k=k, a=a):
+                self.expect_output(PROG, test_input([(k, a)]), want)
+
+    def test_all_in_one_run(self):
+        # Each test starts its window order afresh.
+        cases = [(k, a) for k, a, _ in EXAMPLES]
+        self.expect_output(PROG, test_input(cases), "".join(w for _, _, w in EXAMPLES))
+
+
+class AgainstDefinition(AnswerChecks):
+    def test_every_order_up_to_7(self):
+        cases = [(k, list(p)) for n in range(1, 8) for k in range(1, 8)
+                 if k <= 4 or k > n
+                 for p in itertools.permutations(range(1, n + 1))]
+        answers = self.check_answers(PROG, cases, brute_verdict)
+        yes = {}
+        for (k, a), ops in zip(cases, answers):
+            yes[len(a), k] = yes.get((len(a), k), 0) + (ops is not None)
+        for (n, k), count in yes.items():
+            self.assertEqual(count, SORTABLE_COUNT[n][k - 1], f"n={n} k={k}")
+
+    def test_random_permutations(self):
+        rng = random.Random(5103)
+        cases = []
+        for _ in range(600):
+            n = rng.randint(1, 12)
+            a = list(range(1, n + 1))
+            rng.shuffle(a)
+            cases.append((rng.randint(2, 4), a))
+        self.check_answers(PROG, cases, lambda k, a: brute_verdict(k, a) if len(a) <= 8
+                           else True)
+
+    def test_larger_arrays_sort(self):
+        rng = random.Random(78)
+        cases = []
+        for n in (30, 61, 100):
+            for k in (2, 3, 4):
+                a = list(range(1, n + 1))
+                rng.shuffle(a)
+                cases += [(k, a), (k, sorted(a)[::-1])]
+        self.check_answers(PROG, cases, lambda k, a: True)
+
+    def test_distinct_values_other_than_1_to_n(self):
+        rng = random.Random(79)
+        cases = []
+        for _ in range(200):
+            n = rng.randint(7, 14)
+            cases.append((rng.randint(2, 4), rng.sample(range(-1000, 1000), n)))
+        self.check_answers(PROG, cases, lambda k, a: True)
+
+
+class RepeatedValues(progtest.ProgramTestCase):
+    def test_sliding_windows_answer_yes_with_windows_inside_the_array(self):
+        # Ties are broken by the window order; the swaps need not sort.
+        rng = random.Random(80)
+        cases = [(k, [rng.randint(1, 3) for _ in range(rng.randint(n0, 12))])
+                 for k, n0 in ((3, 5), (4, 7)) for _ in range(100)]
+        r = self.run_ok(PROG, test_input(cases))
+        for (k, a), ops in zip(cases, read_answers(r.out, len(cases))):
+            self.assertIsNotNone(ops, f"k={k} {a}")
+            for l, rr in ops:
+                self.assertTrue(1 <= l and rr == l + k - 1 and rr <= len(a), (k, a, l, rr))
+
+
+class OutsideItsWindowLengths(progtest.ProgramTestCase):
+    def test_refuses_windows_it_has_no_table_for(self):
+        for stdin in [
+            test_input([(5, [5, 4, 3, 2, 1])]),
+            test_input([(5, [1, 2, 3, 4, 5])]),
+            test_input([(7, list(range(20, 0, -1)))]),
+            test_input([(0, [2, 1])]),
+            test_input([(-4, [1, 2, 3, 4, 5, 6, 7, 8])]),
+            "1\n-2 3\n",
+            "2\n2 2 2 1\n3 3 1 2\n",
+            "1\n3 3 1 y 2\n",
+        ]:
+            with self.subTest(stdin=stdin):
+                self.expect_rejected(PROG, stdin)
+
+    def test_earlier_answers_stand_before_a_refusal(self):
+        r = progtest.run(PROG, "2\n2 2 2 1\n6 6 1 2 3 4 5 6\n")
+        self.assertEqual(r.rc, 1)
+        self.assertEqual(r.out, "YES\n1\n1 2\n")
+        self.assertEqual(len(r.err.splitlines()), 1)
+
+
+if __name__ == "__main__":
+    progtest.main()
