@@ -8,17 +8,17 @@
 int main() {
     int T;
     if (scanf("%d", &T) != 1) {
-        fprintf(stderr, "divisor-tally: the count of numbers is missing\n");
+        fprintf(stderr, "divisor-tally: invalid input: the count of numbers is missing\n");
         return 1;
     }
     if (T < 0) {
-        fprintf(stderr, "divisor-tally: the count of numbers is negative\n");
+        fprintf(stderr, "divisor-tally: invalid input: the count of numbers is negative\n");
         return 1;
     }
     while (T--) {
         long long n;
         if (scanf("%lld", &n) != 1) {
-            fprintf(stderr, "divisor-tally: input ended before all numbers were read\n");
+            fprintf(stderr, "divisor-tally: invalid input: input ended before all numbers were read\n");
             return 1;
         }
         int count = 0;

@@ -15,6 +15,7 @@
 #include <iostream>
 #include <string>
 #include <vector>
+#include "input_guard.h"
 
 namespace game {
 
@@ -22,13 +23,6 @@ namespace game {
 template <class... Parts>
 void send(const Parts&... parts) {
     (std::cout << ... << parts) << std::endl;
-}
-
-// Input that no test can hold: one line on standard error and status 1.
-[[noreturn]] inline void reject(const char* what) {
-    std::cout.flush();
-    std::cerr << "bad input: " << what << std::endl;
-    std::exit(1);
 }
 
 // A read from the peer has failed. When the input has ended, nothing more can
@@ -40,7 +34,7 @@ void send(const Parts&... parts) {
         std::cout.flush();
         std::exit(0);
     }
-    reject(what);
+    input_guard::reject(what);
 }
 
 // One test: n values, residues modulo m, and the win string of m characters
@@ -56,24 +50,24 @@ struct Test {
 // Reads n, m, the values and the win string. When the input has ended before
 // the test, the run ends (read_failed). A test that cannot be played safely
 // (n or m below 1, a value outside 0 .. m - 1, a win string of another length
-// than m, a test cut short) stops the program through reject().
+// than m, a test cut short) stops the program through input_guard::reject().
 template <class Int>
 void read_test(Test<Int>& test) {
     if (!(std::cin >> test.n)) read_failed("a test must start with n");
-    if (!(std::cin >> test.m)) reject("m is missing");
-    if (test.n < 1) reject("n must be at least 1");
-    if (test.m < 1) reject("m must be at least 1");
+    if (!(std::cin >> test.m)) input_guard::reject("m is missing");
+    if (test.n < 1) input_guard::reject("n must be at least 1");
+    if (test.m < 1) input_guard::reject("m must be at least 1");
     test.a.clear();
     test.a.reserve(static_cast<size_t>(std::min<int64_t>(test.n, int64_t(1) << 20)));
     for (Int i = 0; i < test.n; i++) {
         Int v;
-        if (!(std::cin >> v)) reject("a value is missing");
-        if (v < 0 || v >= test.m) reject("a value is outside 0 .. m - 1");
+        if (!(std::cin >> v)) input_guard::reject("a value is missing");
+        if (v < 0 || v >= test.m) input_guard::reject("a value is outside 0 .. m - 1");
         test.a.push_back(v);
     }
-    if (!(std::cin >> test.s)) reject("the win string is missing");
+    if (!(std::cin >> test.s)) input_guard::reject("the win string is missing");
     if (static_cast<int64_t>(test.s.size()) != static_cast<int64_t>(test.m))
-        reject("the win string must hold m characters");
+        input_guard::reject("the win string must hold m characters");
 }
 
 // Z: the number of '0' characters of the win string.

@@ -11,7 +11,6 @@
 #include "recovery.h"
 
 namespace {
-const char* const kProgram = "prefix-counting";
 
 // Removes one copy of the value at `it`; the value leaves the map with its
 // last copy.
@@ -22,9 +21,9 @@ void take_one(std::map<int64_t, int64_t>& mp, std::map<int64_t, int64_t>::iterat
 
 void solve() {
     int64_t n = 0;
-    const int64_t count = recovery::read_value_count(kProgram, n);
+    const int64_t count = recovery::read_value_count(n);
     std::map<int64_t, int64_t> mp;
-    for (int64_t i = 0; i < count; i++) mp[recovery::read_value(kProgram)]++;
+    for (int64_t i = 0; i < count; i++) mp[recovery::read_value()]++;
 
     int64_t sum = 0;
     while (!mp.empty()) {

@@ -12,26 +12,22 @@
 
 #include "recovery.h"
 
-namespace {
-const char* const kProgram = "prefix-multiset";
-}
-
 void solve() {
     int64_t n = 0;
-    const int64_t count = recovery::read_value_count(kProgram, n);
-    if (n < 0) recovery::stop(kProgram, "n is negative");
+    const int64_t count = recovery::read_value_count(n);
+    if (n < 0) input_guard::reject("n is negative");
 
     std::vector<int64_t> buffer;
     try {
         buffer.assign(static_cast<size_t>(count), 0);
     } catch (const std::length_error&) {
-        recovery::stop(kProgram, "n is too large");
+        input_guard::reject("n is too large");
     } catch (const std::bad_alloc&) {
-        recovery::stop(kProgram, "n is too large");
+        input_guard::reject("n is too large");
     }
     std::multiset<int64_t> pool;
     for (int64_t i = 0; i < count; i++) {
-        buffer[i] = recovery::read_value(kProgram);
+        buffer[i] = recovery::read_value();
         pool.insert(buffer[i]);
     }
 
@@ -46,7 +42,7 @@ void solve() {
             // No array has these elements and prefix sums.
             const std::string what =
                 "running sum " + std::to_string(sum) + " is not among the values left";
-            recovery::stop(kProgram, what.c_str());
+            input_guard::reject(what.c_str());
         }
         pool.erase(it);
     }

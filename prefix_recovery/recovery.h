@@ -13,29 +13,22 @@
 #include <iostream>
 #include <limits>
 
-namespace recovery {
+#include "input_guard.h"
 
-// Ends the program with status 1 after one line "<program>: <what>" on
-// standard error. Answers of earlier tests are still flushed.
-[[noreturn]] inline void stop(const char* program, const char* what) {
-    std::cerr << program << ": " << what << '\n';
-    std::exit(1);
-}
+namespace recovery {
 
 // Reads one signed 64-bit token; input that ends early (or holds something
 // that is no number) stops the program instead of leaving the loops of a
 // test to run on failed reads.
-inline int64_t read_value(const char* program) {
-    int64_t v = 0;
-    if (!(std::cin >> v)) stop(program, "input ended before the test was complete");
-    return v;
+inline int64_t read_value() {
+    return input_guard::read<int64_t>("input ended before the test was complete");
 }
 
 // Reads n and returns the number of values that follow it: 2n, or 0 when n
 // is 0 or negative. An n whose 2n does not fit in 64 bits stops the program.
-inline int64_t read_value_count(const char* program, int64_t& n) {
-    n = read_value(program);
-    if (n > std::numeric_limits<int64_t>::max() / 2) stop(program, "n is too large");
+inline int64_t read_value_count(int64_t& n) {
+    n = read_value();
+    if (n > std::numeric_limits<int64_t>::max() / 2) input_guard::reject("n is too large");
     return n > 0 ? 2 * n : 0;
 }
 

@@ -22,19 +22,13 @@
 #include <vector>
 
 #include "test_loop.h"
+#include "input_guard.h"
 
 using namespace std;
 
 typedef __gnu_pbds::tree<int32_t, __gnu_pbds::null_type, less<int32_t>, __gnu_pbds::rb_tree_tag,
                          __gnu_pbds::tree_order_statistics_node_update>
     ordered_set;
-
-// Input the program cannot answer: one line on standard error, status 1.
-[[noreturn]] static void reject(const char* what) {
-    cout.flush();
-    cerr << "range-sweep: " << what << '\n';
-    exit(1);
-}
 
 // Smallest power of two strictly greater than n (1 when n is 0).
 static int32_t width_for(int32_t n) {
@@ -211,17 +205,17 @@ static bool occurs_once(const vector<int32_t>& list, int32_t l, int32_t r) {
 
 void solve() {
     int32_t n = 0, q = 0;
-    if (!(cin >> n >> q)) reject("missing n or q");
-    if (n < 0 || q < 0) reject("negative n or q");
+    if (!(cin >> n >> q)) input_guard::reject("missing n or q");
+    if (n < 0 || q < 0) input_guard::reject("negative n or q");
     // The trees' width, a power of two above n, must fit in 32 bits.
-    if (n >= (1 << 30)) reject("n too large");
+    if (n >= (1 << 30)) input_guard::reject("n too large");
 
     // Read value by value, so that a count larger than the input allocates
     // nothing in advance.
     vector<int32_t> a;
     for (int32_t j = 0; j < n; j++) {
         int32_t v;
-        if (!(cin >> v)) reject("missing or unreadable value");
+        if (!(cin >> v)) input_guard::reject("missing or unreadable value");
         a.push_back(v);
     }
     Values vals = assign_slots(move(a));
@@ -232,8 +226,8 @@ void solve() {
     vector<pair<int32_t, int32_t>> queries;
     for (int32_t i = 0; i < q; i++) {
         int32_t l, r;
-        if (!(cin >> l >> r)) reject("missing or unreadable query");
-        if (l < 1 || l > r || r > n) reject("query range outside 1..n");
+        if (!(cin >> l >> r)) input_guard::reject("missing or unreadable query");
+        if (l < 1 || l > r || r > n) input_guard::reject("query range outside 1..n");
         queries.emplace_back(l - 1, r - 1);
     }
 

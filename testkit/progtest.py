@@ -11,6 +11,7 @@ and call progtest.main() at the bottom.
 
 import argparse
 import os
+import re
 import resource
 import signal
 import subprocess
@@ -95,12 +96,14 @@ class ProgramTestCase(unittest.TestCase):
         return r
 
     def expect_rejected(self, name, stdin, **kw):
-        """Input outside the contract: a non-zero status and one line on stderr."""
+        """Input outside the contract: a non-zero status and one line on stderr,
+        "<program>: invalid input: <reason>"."""
         r = run(name, stdin, **kw)
         self.assertNotEqual(r.rc, 0, f"{name} accepted bad input; stdout: {r.out[:200]}")
         self.assertGreater(r.rc, 0, f"{name} died by signal {-r.rc}; stderr: {r.err[-500:]}")
         lines = r.err.strip().splitlines()
         self.assertEqual(len(lines), 1, f"expected one error line, got: {r.err[-500:]}")
+        self.assertRegex(lines[0], "^" + re.escape(name) + ": invalid input: .+")
         return r
 
 

@@ -22,6 +22,8 @@
 #include "check.h"
 #include "minmax_swap.h"
 #include "test_loop.h"
+#include "input_guard.h"
+#include "test_input.h"
 
 // An operation as the searches record it: (p, q), p the 0-based first position
 // of the window and q = p + k one past its last position.
@@ -165,12 +167,6 @@ struct Program {
     Guard final_guard;        // the final window of a stride pass
 };
 
-[[noreturn]] inline void reject_input(const Program& prog, const char* what) {
-    std::cout.flush();
-    std::cerr << prog.name << ": invalid input: " << what << '\n';
-    std::exit(1);
-}
-
 inline bool search(const Program& prog, int64_t l, int64_t r, int32_t k, std::vector<int32_t>& a) {
     const auto lo = static_cast<int32_t>(l), hi = static_cast<int32_t>(r);
     if (prog.build == Build::hash_keyed) return naive_sort<HashKeyed>(lo, hi, k, a);
@@ -181,17 +177,10 @@ inline bool search(const Program& prog, int64_t l, int64_t r, int32_t k, std::ve
 // where the program has one, the diagnostic line.
 inline void solve_test(const Program& prog) {
     int32_t n = 0, k = 0;
-    if (!(std::cin >> n >> k)) reject_input(prog, "missing n or k");
-    if (n < 0) reject_input(prog, "n is negative");
-    if (k < 1) reject_input(prog, "k is below 1");
     std::vector<int32_t> a;
-    a.reserve(static_cast<size_t>(std::min<int32_t>(n, 1 << 20)));
+    test_input::read_test(n, k, a);
+    if (k < 1) input_guard::reject("k is below 1");
     ans.clear();
-    for (int32_t i = 0; i < n; i++) {
-        int32_t x;
-        if (!(std::cin >> x)) reject_input(prog, "fewer values than announced");
-        a.push_back(x);
-    }
 
     std::vector<int32_t> debug = a;
     const int64_t K = int64_t(prog.k_factor) * k + prog.k_offset;

@@ -15,11 +15,7 @@
 #include <vector>
 
 #include "minmax_swap.h"
-#include "table_io.h"
-
-namespace {
-const char* const kProgram = "window-smallk";
-}
+#include "test_input.h"
 
 // Order of 0..n-1 -> (w, parent): the min-max swap at window start w turns
 // the order into parent, one step closer to the identity.
@@ -74,17 +70,17 @@ int main() {
     for (int32_t test = 0; test < t; test++) {
         int32_t n, k;
         std::vector<int32_t> a;  // this test's array, released when the test ends
-        table_io::read_test(kProgram, n, k, a);
+        test_input::read_test(n, k, a);
         if (n == 0) {
             std::cout << "YES\n0\n";
             continue;
         }
-        if (k < 1) table_io::refuse(kProgram, "window length below 1");
+        if (k < 1) input_guard::reject("window length below 1");
         if (k == 1 || k > n) {  // no operation changes anything
-            table_io::answer_without_operations(a);
+            test_input::answer_without_operations(a);
             continue;
         }
-        if (k > 4) table_io::refuse(kProgram, "window length above 4 within the array");
+        if (k > 4) input_guard::reject("window length above 4 within the array");
 
         std::vector<int32_t> ops;  // window starts, 0-based, in order of application
 

@@ -17,11 +17,7 @@
 #include <vector>
 
 #include "minmax_swap.h"
-#include "table_io.h"
-
-namespace {
-const char* const kProgram = "window-tables";
-}
+#include "test_input.h"
 
 // pr[n][k], n and k from 1 to 7: every order of 0..n-1 that min-max swaps on
 // windows of length k can sort, mapped to the window start (0-based) of its
@@ -85,16 +81,16 @@ int main() {
 
     int32_t t = 0;
     std::cin >> t;
-    if (t < 0) table_io::refuse(kProgram, "negative test count");
+    if (t < 0) input_guard::reject("negative test count");
     std::vector<int32_t> a;
     while (t--) {
         int32_t n, k;
-        table_io::read_test(kProgram, n, k, a);
+        test_input::read_test(n, k, a);
         if (n == 0) {  // nothing to sort
             std::cout << "YES\n0\n";
             continue;
         }
-        if (k < 1) table_io::refuse(kProgram, "window length below 1");
+        if (k < 1) input_guard::reject("window length below 1");
         const int64_t span = 2 * int64_t(k) - 1;  // the table windows of the long branch
 
         if (span > n) {
@@ -102,13 +98,13 @@ int main() {
             if (n > 7 || k > 7) {
                 // Beyond the tables. Without a window nothing moves.
                 if (k > n) {
-                    table_io::answer_without_operations(a);
+                    test_input::answer_without_operations(a);
                     continue;
                 }
-                table_io::refuse(kProgram, "array too long for the tables of its window length");
+                input_guard::reject("array too long for the tables of its window length");
             }
             // An array that is not an order of 1..n is not in the table.
-            if (!table_io::is_order_of_1_to_n(a)) {
+            if (!test_input::is_order_of_1_to_n(a)) {
                 std::cout << "NO\n";
                 continue;
             }
@@ -124,12 +120,12 @@ int main() {
 
         // Long array: n >= 2k - 1.
         if (k == 1) {  // no operation moves anything
-            table_io::answer_without_operations(a);
+            test_input::answer_without_operations(a);
             continue;
         }
-        if (k > 4) table_io::refuse(kProgram, "window length above 4 for an array of 2k - 1 or more");
-        if (!table_io::is_order_of_1_to_n(a))
-            table_io::refuse(kProgram, "array values are not the numbers 1 to n");
+        if (k > 4) input_guard::reject("window length above 4 for an array of 2k - 1 or more");
+        if (!test_input::is_order_of_1_to_n(a))
+            input_guard::reject("array values are not the numbers 1 to n");
         for (auto& v : a) v -= 1;
         const int32_t len = int32_t(span);
 

@@ -28,6 +28,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "input_guard.h"
 
 namespace chain_trie {
 
@@ -41,11 +42,6 @@ using OrderedMap = std::map<NodeKey, int32_t>;
 
 // Letter value (a = 1, ..., z = 26) in the hashes.
 inline int64_t value(char c) { return int64_t(c) - 96; }
-
-[[noreturn]] inline void stop(const char* what) {
-    std::cerr << "word chain: " << what << '\n';
-    std::exit(1);
-}
 
 struct b_node {
     bool one_letter = true;  // the node's string is one letter repeated
@@ -193,12 +189,12 @@ struct Solver {
     void read_words() {
         int64_t positions = 0;
         for (int32_t i = 0; i < n; i++) {
-            if (!(std::cin >> s[i])) stop("fewer words than announced");
-            if (s[i].size() > size_t(word_capacity)) stop("a word is longer than 300010 letters");
+            if (!(std::cin >> s[i])) input_guard::reject("fewer words than announced");
+            if (s[i].size() > size_t(word_capacity)) input_guard::reject("a word is longer than 300010 letters");
             for (char c : s[i])
-                if (c < 'a' || c > 'z') stop("a word holds a character other than a to z");
+                if (c < 'a' || c > 'z') input_guard::reject("a word holds a character other than a to z");
             positions += int64_t(s[i].size()) + 1;
-            if (positions > position_capacity) stop("a test holds more than 600020 letters and words");
+            if (positions > position_capacity) input_guard::reject("a test holds more than 600020 letters and words");
         }
     }
 
@@ -240,8 +236,8 @@ struct Solver {
     }
 
     void solve() {
-        if (!(std::cin >> n >> k)) stop("cannot read n and k");
-        if (n < 1 || n > word_capacity) stop("the number of words is not in 1..300010");
+        if (!(std::cin >> n >> k)) input_guard::reject("cannot read n and k");
+        if (n < 1 || n > word_capacity) input_guard::reject("the number of words is not in 1..300010");
         for (int32_t i = 0; i < n; i++) {
             used[i] = false;
             dist[i] = INF;

@@ -37,6 +37,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "input_guard.h"
 
 namespace prefix_groups {
 
@@ -55,11 +56,6 @@ constexpr int64_t unreached = 10000000000000000LL;  // 10^16
 // (a = 1, ..., z = 26, the end marker 27).
 inline int64_t value(char c) { return int64_t(static_cast<signed char>(c)) - 96; }
 
-[[noreturn]] inline void stop(const char* what) {
-    std::cerr << "word chain: " << what << '\n';
-    std::exit(1);
-}
-
 template <class K>
 void solve() {
     constexpr int H = K::hashes;
@@ -69,12 +65,12 @@ void solve() {
     gr.clear();
 
     int64_t n = 0, k = 0;
-    if (!(std::cin >> n >> k)) stop("cannot read n and k");
-    if (n < 1) stop("a test needs at least one word");
+    if (!(std::cin >> n >> k)) input_guard::reject("cannot read n and k");
+    if (n < 1) input_guard::reject("a test needs at least one word");
     std::vector<std::string> words;
     for (int64_t i = 0; i < n; i++) {
         std::string w;
-        if (!(std::cin >> w)) stop("fewer words than announced");
+        if (!(std::cin >> w)) input_guard::reject("fewer words than announced");
         words.push_back(std::move(w));
     }
     gr.resize(n);

@@ -10,17 +10,13 @@
 #include <vector>
 
 #include "check.h"
+#include "input_guard.h"
 
 namespace {
 
-[[noreturn]] void stop(const char* what) {
-    std::cerr << "xor-levelling: " << what << '\n';
-    std::exit(1);
-}
-
 int32_t read_int() {
     int32_t v = 0;
-    if (!(std::cin >> v)) stop("input ended before the test was complete");
+    if (!(std::cin >> v)) input_guard::reject("input ended before the test was complete");
     return v;
 }
 
@@ -28,7 +24,7 @@ int32_t read_int() {
 
 void solve() {
     const int32_t n = read_int();
-    if (n < 1) stop("n must be at least 1");
+    if (n < 1) input_guard::reject("n must be at least 1");
     std::vector<int32_t> a;
     for (int32_t i = 0; i < n; i++) a.push_back(read_int());
 
@@ -70,7 +66,7 @@ int main() {
     std::cin.tie(nullptr);
     int32_t t = 1;
     std::cin >> t;
-    if (t < 0) stop("the test count is negative");
+    if (t < 0) input_guard::reject("the test count is negative");
     while (t--) solve();
     return 0;
 }

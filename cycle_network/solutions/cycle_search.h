@@ -16,6 +16,7 @@
 #include <iostream>
 #include <utility>
 #include <vector>
+#include "input_guard.h"
 
 namespace cycle_net {
 
@@ -54,14 +55,6 @@ struct DSU {
     }
 };
 
-// Input outside the test format: one line on standard error, non-zero status.
-// Answers already written stay written.
-[[noreturn]] inline void reject_input(const char* what) {
-    std::cout.flush();
-    std::fprintf(stderr, "invalid input: %s\n", what);
-    std::exit(1);
-}
-
 // Reads one test into `g` and `edges` (both directions of every edge, then
 // sorted by weight alone) and returns n. Every token is read as an `Int`.
 // The vertex count must be 0..16 and every endpoint 1..n; storage grows with
@@ -70,14 +63,14 @@ struct DSU {
 template <class Int>
 Int read_test(AdjLists<Int>& g, std::vector<Edge<Int>>& edges) {
     Int n = 0, m = 0;
-    if (!(std::cin >> n >> m)) reject_input("missing or unreadable vertex or edge count");
-    if (n < 0 || n > kMaxVertices) reject_input("vertex count outside 0..16");
+    if (!(std::cin >> n >> m)) input_guard::reject("missing or unreadable vertex or edge count");
+    if (n < 0 || n > kMaxVertices) input_guard::reject("vertex count outside 0..16");
     for (Int i = 0; i < n; i++) g[i].clear();
     edges.clear();
     for (Int i = 0; i < m; i++) {
         Int u = 0, v = 0, w = 0;
-        if (!(std::cin >> u >> v >> w)) reject_input("fewer edges than announced or unreadable edge");
-        if (u < 1 || u > n || v < 1 || v > n) reject_input("edge endpoint outside 1..n");
+        if (!(std::cin >> u >> v >> w)) input_guard::reject("fewer edges than announced or unreadable edge");
+        if (u < 1 || u > n || v < 1 || v > n) input_guard::reject("edge endpoint outside 1..n");
         u--, v--;
         edges.push_back({{u, v}, int64_t(w)});
         edges.push_back({{v, u}, int64_t(w)});

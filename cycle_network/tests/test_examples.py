@@ -87,7 +87,7 @@ class OutsideTheFormat(ProgramTestCase):
         for desc, stdin in self.BAD:
             with self.subTest(case=desc):
                 r = self.expect_rejected(PROG, stdin, timeout=30)
-                self.assertTrue(r.err.startswith("invalid input: "), r.err)
+                self.assertTrue(r.err.startswith(PROG + ": invalid input: "), r.err)
                 self.assertEqual(r.rc, 1)
 
     def test_answers_before_the_fault_are_kept(self):

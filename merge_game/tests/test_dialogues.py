@@ -103,7 +103,7 @@ class EndOfInput(ProgramTestCase):
         r = progtest.run("merge-game", "2\n" + self.BOB_TEST + "replace x\n1 3\n1\n010\n",
                          timeout=20)
         self.assertEqual((r.rc, r.out), (1, "Bob\n"))
-        self.assertRegex(r.err, r"^2 1\nbad input: [^\n]+\n$")
+        self.assertRegex(r.err, r"^2 1\nmerge-game: invalid input: [^\n]+\n$")
 
 
 class RefusedInput(ProgramTestCase):

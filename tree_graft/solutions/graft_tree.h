@@ -10,21 +10,15 @@
 #include <cstdlib>
 #include <iostream>
 #include <vector>
+#include "input_guard.h"
 
 namespace graft {
-
-// Input outside the test format: one line on standard error, non-zero status.
-[[noreturn]] inline void reject_input(const char* what) {
-    std::cout.flush();
-    std::fprintf(stderr, "invalid input: %s\n", what);
-    std::exit(1);
-}
 
 // Reads a vertex count, which must be at least 1.
 inline int32_t read_count() {
     int32_t n = 0;
-    if (!(std::cin >> n)) reject_input("missing vertex count");
-    if (n < 1) reject_input("vertex count below 1");
+    if (!(std::cin >> n)) input_guard::reject("missing vertex count");
+    if (n < 1) input_guard::reject("vertex count below 1");
     return n;
 }
 
@@ -35,7 +29,7 @@ inline std::vector<int32_t> read_values(int32_t n) {
     values.reserve(std::min<int32_t>(n, 1 << 20));
     for (int32_t i = 0; i < n; i++) {
         int32_t v = 0;
-        if (!(std::cin >> v)) reject_input("fewer values than announced");
+        if (!(std::cin >> v)) input_guard::reject("fewer values than announced");
         values.push_back(v);
     }
     return values;
@@ -50,12 +44,12 @@ inline std::vector<int32_t> read_parents(int32_t n) {
     bool has_root = false;
     for (int32_t i = 0; i < n; i++) {
         int32_t p = 0;
-        if (!(std::cin >> p)) reject_input("fewer parents than announced");
-        if (p < 1 || p > n) reject_input("parent outside the tree");
+        if (!(std::cin >> p)) input_guard::reject("fewer parents than announced");
+        if (p < 1 || p > n) input_guard::reject("parent outside the tree");
         parents.push_back(p - 1);
         has_root = has_root || parents.back() == i;
     }
-    if (!has_root) reject_input("no vertex is its own parent");
+    if (!has_root) input_guard::reject("no vertex is its own parent");
     return parents;
 }
 

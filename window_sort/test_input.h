@@ -1,5 +1,5 @@
-// Reading one test, and refusing input that window-tables and window-smallk
-// cannot answer.
+// Reading one window sort test, and the answer of tests that no operation can
+// change.
 #pragma once
 
 #include <cstdint>
@@ -7,26 +7,20 @@
 #include <iostream>
 #include <vector>
 
-namespace table_io {
+#include "input_guard.h"
 
-// Stops the program: the answers written so far go out, then one line on
-// standard error and status 1.
-[[noreturn]] inline void refuse(const char* program, const char* why) {
-    std::cout.flush();
-    std::cerr << program << ": " << why << "\n";
-    std::exit(1);
-}
+namespace test_input {
 
 // Reads n, k and the n values of one test into `a`. The array grows with the
 // values actually read, so an announced length without its values costs no
 // memory up front.
-inline void read_test(const char* program, int32_t& n, int32_t& k, std::vector<int32_t>& a) {
-    if (!(std::cin >> n >> k)) refuse(program, "input ends early or holds a bad number");
-    if (n < 0) refuse(program, "negative array length");
+inline void read_test(int32_t& n, int32_t& k, std::vector<int32_t>& a) {
+    if (!(std::cin >> n >> k)) input_guard::reject("input ends early or holds a bad number");
+    if (n < 0) input_guard::reject("negative array length");
     a.clear();
     for (int32_t j = 0; j < n; j++) {
         int32_t v;
-        if (!(std::cin >> v)) refuse(program, "input ends early or holds a bad number");
+        if (!(std::cin >> v)) input_guard::reject("input ends early or holds a bad number");
         a.push_back(v);
     }
 }
@@ -56,4 +50,4 @@ inline void answer_without_operations(const std::vector<int32_t>& a) {
         std::cout << "NO\n";
 }
 
-}  // namespace table_io
+}  // namespace test_input
