@@ -76,26 +76,20 @@ struct MergeSortTree {
 
     // Inserts v into every set on the path from the root to the leaf of pos.
     void insert(int32_t pos, int32_t v) {
-        int32_t node = 0, lo = 0, hi = width;
-        while (true) {
-            sets[node].insert(v);
-            if (hi - lo == 1) break;
-            int32_t mid = (lo + hi) / 2;
-            if (pos < mid) {
-                node = 2 * node + 1;
-                hi = mid;
-            } else {
-                node = 2 * node + 2;
-                lo = mid;
-            }
-        }
+        for_path(pos, [v](ordered_set& set) { set.insert(v); });
     }
 
     // Erases v from every set on the path from the root to the leaf of pos.
     void erase(int32_t pos, int32_t v) {
+        for_path(pos, [v](ordered_set& set) { set.erase(v); });
+    }
+
+    // Calls f on the set of every node from the root down to the leaf of pos.
+    template <class F>
+    void for_path(int32_t pos, F f) {
         int32_t node = 0, lo = 0, hi = width;
         while (true) {
-            sets[node].erase(v);
+            f(sets[node]);
             if (hi - lo == 1) break;
             int32_t mid = (lo + hi) / 2;
             if (pos < mid) {

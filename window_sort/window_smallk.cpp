@@ -10,7 +10,6 @@
 #include <iostream>
 #include <map>
 #include <numeric>
-#include <queue>
 #include <utility>
 #include <vector>
 
@@ -28,21 +27,10 @@ SearchTable precalc(int32_t n, int32_t k) {
     SearchTable table;
     std::vector<int32_t> identity(n);
     std::iota(identity.begin(), identity.end(), 0);
-    std::queue<std::vector<int32_t>> q;
-    q.push(identity);
-    while (!q.empty()) {
-        std::vector<int32_t> s = q.front();
-        q.pop();
-        if (n < k) continue;
-        for (int32_t w = 0; w <= n - k; w++) {
-            std::vector<int32_t> next = s;
-            minmax_swap(next.begin() + w, k);
-            if (table.find(next) == table.end()) {
-                table.emplace(next, std::make_pair(w, s));
-                q.push(next);
-            }
-        }
-    }
+    explore_orders(identity, k, [&table](const std::vector<int32_t>& next, int32_t w,
+                                         const std::vector<int32_t>& from) {
+        return table.emplace(next, std::make_pair(w, from)).second;
+    });
     return table;
 }
 

@@ -12,7 +12,6 @@
 #include <iostream>
 #include <map>
 #include <numeric>
-#include <queue>
 #include <utility>
 #include <vector>
 
@@ -64,18 +63,10 @@ int main() {
             std::vector<int32_t> identity(n);
             std::iota(identity.begin(), identity.end(), 0);
             table[identity] = -1;
-            std::queue<std::vector<int32_t>> q;
-            q.push(identity);
-            while (!q.empty()) {
-                std::vector<int32_t> s = q.front();
-                q.pop();
-                if (n < k) continue;
-                for (int32_t w = 0; w <= n - k; w++) {
-                    std::vector<int32_t> next = s;
-                    minmax_swap(next.begin() + w, k);
-                    if (table.emplace(next, w).second) q.push(next);
-                }
-            }
+            explore_orders(identity, k, [&table](const std::vector<int32_t>& next, int32_t w,
+                                                 const std::vector<int32_t>&) {
+                return table.emplace(next, w).second;
+            });
         }
     }
 

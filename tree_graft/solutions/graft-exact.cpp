@@ -36,16 +36,13 @@ static int64_t graft_value(const Tree& T, const Tree& U, int32_t v) {
 }
 
 void solve() {
-    const int32_t n = graft::read_count();
-    const std::vector<int32_t> a = graft::read_values(n);
-    const std::vector<int32_t> pa = graft::read_parents(n);
-    const int32_t m = graft::read_count();
-    const std::vector<int32_t> b = graft::read_values(m);
-    const std::vector<int32_t> pb = graft::read_parents(m);
+    const graft::TreeInput first = graft::read_tree();
+    const graft::TreeInput second = graft::read_tree();
+    const int32_t n = first.size(), m = second.size();
 
     Tree t1, t2;
-    t1.init(a, pa);
-    t2.init(b, pb);
+    t1.init(first.values, first.parents);
+    t2.init(second.values, second.parents);
 
     int64_t best = std::numeric_limits<int64_t>::min();
     for (int32_t v = 0; v < n; v++) best = std::max(best, graft_value(t1, t2, v));

@@ -35,16 +35,13 @@ double TimeBudget::end_time = 0.0;
 static double get_time() { return static_cast<double>(clock()) / CLOCKS_PER_SEC; }
 
 void solve() {
-    const int32_t n = graft::read_count();
-    const std::vector<int32_t> a = graft::read_values(n);
-    const std::vector<int32_t> pa = graft::read_parents(n);
-    const int32_t m = graft::read_count();
-    const std::vector<int32_t> b = graft::read_values(m);
-    const std::vector<int32_t> pb = graft::read_parents(m);
+    const graft::TreeInput first = graft::read_tree();
+    const graft::TreeInput second = graft::read_tree();
+    const int32_t n = first.size(), m = second.size();
 
     Tree trees[2];
-    trees[0].init(a, pa);
-    trees[1].init(b, pb);
+    trees[0].init(first.values, first.parents);
+    trees[1].init(second.values, second.parents);
 
     std::vector<Candidate> candidates;
     candidates.reserve(size_t(n) + size_t(m));

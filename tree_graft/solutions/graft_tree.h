@@ -53,6 +53,21 @@ inline std::vector<int32_t> read_parents(int32_t n) {
     return parents;
 }
 
+// One tree of a test as read: its values and its 0-based parents.
+struct TreeInput {
+    std::vector<int32_t> values;
+    std::vector<int32_t> parents;
+    int32_t size() const { return static_cast<int32_t>(values.size()); }
+};
+
+inline TreeInput read_tree() {
+    const int32_t n = read_count();
+    TreeInput tree;
+    tree.values = read_values(n);
+    tree.parents = read_parents(n);
+    return tree;
+}
+
 template <class Derived>
 struct TreeBase {
     int32_t root = 0;
