@@ -5,6 +5,7 @@ from collections import deque
 
 import progtest
 from progtest import ProgramTestCase, run, tokens
+from window_model import minmax_swap, read_answers
 
 # name: (K from k, stride schedule, random prefix, prefix moves the debug copy,
 #        diagnostic line, guard of the searches, guard of the final stride window)
@@ -41,17 +42,6 @@ PROGRAMS = {
 
 # ---- the problem's definitions, written independently of the programs ----
 
-def minmax_swap(a, l, k):
-    """Min-max swap on a[l..l+k): leftmost smallest and leftmost largest trade places."""
-    p = q = l
-    for i in range(l, l + k):
-        if a[i] < a[p]:
-            p = i
-        if a[i] > a[q]:
-            q = i
-    a[p], a[q] = a[q], a[p]
-
-
 def distance_to_sorted(a, k):
     """Fewest min-max swaps (windows of k anywhere in the array) that sort a, or None."""
     start, goal = tuple(a), tuple(sorted(a))
@@ -69,25 +59,6 @@ def distance_to_sorted(a, k):
                 seen[nxt] = seen[s] + 1
                 todo.append(nxt)
     return None
-
-
-def parse_answers(out, count):
-    """Splits standard output into `count` answers: None for NO, else a list of (l, r)."""
-    lines = out.split("\n")
-    assert lines[-1] == "", "output does not end with a newline"
-    pos, answers = 0, []
-    for _ in range(count):
-        if lines[pos] == "NO":
-            answers.append(None)
-            pos += 1
-            continue
-        assert lines[pos] == "YES", lines[pos]
-        m = int(lines[pos + 1])
-        ops = [tuple(map(int, line.split(" "))) for line in lines[pos + 2:pos + 2 + m]]
-        answers.append(ops)
-        pos += 2 + m
-    assert pos == len(lines) - 1, "extra output"
-    return answers
 
 
 def diagnostic_line(prog, a, k, ops):
@@ -269,7 +240,7 @@ class Random(ProgramTestCase):
     def check_file(self, prog, tests, timeout=120):
         stdin = tokens(len(tests), *[x for n, k, a in tests for x in ("%d %d" % (n, k), a)])
         r = self.run_ok(prog, stdin, timeout=timeout)
-        answers = parse_answers(r.out, len(tests))
+        answers = read_answers(r.out, len(tests))
         K_of, diag = PROGRAMS[prog][0], PROGRAMS[prog][4]
         want_err = ""
         for (n, k, a), ops in zip(tests, answers):

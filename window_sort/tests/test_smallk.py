@@ -1,12 +1,10 @@
 """window-smallk: worked examples, every order of up to 7 elements, random
 permutations with k from 2 to 4, and the window lengths it does not handle."""
 
-import itertools
 import random
 
 import progtest
-from tables_support import (SORTABLE_COUNT, AnswerChecks, brute_verdict, read_answers,
-                            test_input)
+from window_model import AnswerChecks, ExampleChecks, read_answers, test_input
 
 PROG = "window-smallk"
 
@@ -44,50 +42,24 @@ EXAMPLES = [
 ]
 
 
-class WorkedExamples(progtest.ProgramTestCase):
+class WorkedExamples(ExampleChecks):
     def test_each_alone(self):
-        for k, a, want in EXAMPLES:
-            with self.subTest(k=k, a=a):
-                self.expect_output(PROG, test_input([(k, a)]), want)
+        self.check_each_alone(PROG, EXAMPLES)
 
     def test_all_in_one_run(self):
         # Each test starts its window order afresh.
-        cases = [(k, a) for k, a, _ in EXAMPLES]
-        self.expect_output(PROG, test_input(cases), "".join(w for _, _, w in EXAMPLES))
+        self.check_all_in_one_run(PROG, EXAMPLES)
 
 
 class AgainstDefinition(AnswerChecks):
     def test_every_order_up_to_7(self):
-        cases = [(k, list(p)) for n in range(1, 8) for k in range(1, 8)
-                 if k <= 4 or k > n
-                 for p in itertools.permutations(range(1, n + 1))]
-        answers = self.check_answers(PROG, cases, brute_verdict)
-        yes = {}
-        for (k, a), ops in zip(cases, answers):
-            yes[len(a), k] = yes.get((len(a), k), 0) + (ops is not None)
-        for (n, k), count in yes.items():
-            self.assertEqual(count, SORTABLE_COUNT[n][k - 1], f"n={n} k={k}")
+        self.check_every_order_up_to_7(PROG, keep=lambda n, k: k <= 4 or k > n)
 
     def test_random_permutations(self):
-        rng = random.Random(5103)
-        cases = []
-        for _ in range(600):
-            n = rng.randint(1, 12)
-            a = list(range(1, n + 1))
-            rng.shuffle(a)
-            cases.append((rng.randint(2, 4), a))
-        self.check_answers(PROG, cases, lambda k, a: brute_verdict(k, a) if len(a) <= 8
-                           else True)
+        self.check_random_permutations(PROG, seed=5103)
 
     def test_larger_arrays_sort(self):
-        rng = random.Random(78)
-        cases = []
-        for n in (30, 61, 100):
-            for k in (2, 3, 4):
-                a = list(range(1, n + 1))
-                rng.shuffle(a)
-                cases += [(k, a), (k, sorted(a)[::-1])]
-        self.check_answers(PROG, cases, lambda k, a: True)
+        self.check_larger_arrays_sort(PROG, seed=78, sizes=(30, 61, 100), with_reversed=False)
 
     def test_distinct_values_other_than_1_to_n(self):
         rng = random.Random(79)

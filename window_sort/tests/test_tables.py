@@ -1,12 +1,8 @@
 """window-tables: worked examples, table sizes, every order of up to 7
 elements, random permutations, and the inputs beyond its tables."""
 
-import itertools
-import random
-
 import progtest
-from tables_support import (SORTABLE_COUNT, AnswerChecks, brute_verdict, read_answers,
-                            test_input)
+from window_model import SORTABLE_COUNT, AnswerChecks, ExampleChecks, read_answers, test_input
 
 PROG = "window-tables"
 
@@ -34,15 +30,12 @@ EXAMPLES = [
 ]
 
 
-class WorkedExamples(progtest.ProgramTestCase):
+class WorkedExamples(ExampleChecks):
     def test_each_alone(self):
-        for k, a, want in EXAMPLES:
-            with self.subTest(k=k, a=a):
-                self.expect_output(PROG, test_input([(k, a)]), want)
+        self.check_each_alone(PROG, EXAMPLES)
 
     def test_all_in_one_run(self):
-        cases = [(k, a) for k, a, _ in EXAMPLES]
-        self.expect_output(PROG, test_input(cases), "".join(w for _, _, w in EXAMPLES))
+        self.check_all_in_one_run(PROG, EXAMPLES)
 
     def test_reversed_with_k2_takes_one_operation_per_inverted_pair(self):
         n = 40
@@ -63,36 +56,13 @@ class TableSizes(progtest.ProgramTestCase):
 
 class AgainstDefinition(AnswerChecks):
     def test_every_order_up_to_7_with_every_k_up_to_7(self):
-        cases = [(k, list(p)) for n in range(1, 8) for k in range(1, 8)
-                 for p in itertools.permutations(range(1, n + 1))]
-        answers = self.check_answers(PROG, cases, brute_verdict)
-        yes = {}
-        for (k, a), ops in zip(cases, answers):
-            yes[len(a), k] = yes.get((len(a), k), 0) + (ops is not None)
-        for n in range(1, 8):
-            self.assertEqual([yes[n, k] for k in range(1, 8)], SORTABLE_COUNT[n], f"n={n}")
+        self.check_every_order_up_to_7(PROG)
 
     def test_random_permutations(self):
-        rng = random.Random(5101)
-        cases = []
-        for _ in range(600):
-            n = rng.randint(1, 12)
-            a = list(range(1, n + 1))
-            rng.shuffle(a)
-            cases.append((rng.randint(2, 4), a))
-        # With 2 <= k <= 4 every order of n >= 2k - 1 values is sortable.
-        self.check_answers(PROG, cases, lambda k, a: brute_verdict(k, a) if len(a) <= 8
-                           else True)
+        self.check_random_permutations(PROG, seed=5101)
 
     def test_larger_arrays_sort(self):
-        rng = random.Random(77)
-        cases = []
-        for n in (50, 101, 200):
-            for k in (2, 3, 4):
-                a = list(range(1, n + 1))
-                rng.shuffle(a)
-                cases += [(k, a), (k, a[::-1]), (k, sorted(a)[::-1])]
-        self.check_answers(PROG, cases, lambda k, a: True)
+        self.check_larger_arrays_sort(PROG, seed=77, sizes=(50, 101, 200), with_reversed=True)
 
 
 class BeyondTheTables(progtest.ProgramTestCase):

@@ -1,8 +1,10 @@
-"""Shared by the window-tables and window-smallk tests: the problem's
-definition written plainly (min-max swap, sortable orders by exhaustive
-search), the table of sortable counts, and a reader and checker of answers."""
+"""The window sort problem written plainly from its definition, shared by the
+tests of every window sort program: the min-max swap, sortable orders by
+exhaustive search, the table of sortable counts, a reader and checker of
+answers, and the checks the table programs share."""
 
 import itertools
+import random
 
 import progtest
 
@@ -19,7 +21,8 @@ SORTABLE_COUNT = {
 
 
 def minmax_swap(a, l, k):
-    """Min-max swap in place on the window of k elements starting at 0-based l."""
+    """Min-max swap in place on the window of k elements starting at 0-based l:
+    the leftmost smallest and the leftmost largest trade places."""
     p = q = l
     for j in range(l, l + k):
         if a[j] < a[p]:
@@ -55,6 +58,11 @@ def sortable_orders(n, k):
                     todo.append(prev)
         _sortable[key] = seen
     return _sortable[key]
+
+
+def brute_verdict(k, a):
+    """Sortability of an order of 1..n by exhaustive search (n up to 8)."""
+    return tuple(a) in sortable_orders(len(a), k)
 
 
 def test_input(cases):
@@ -123,7 +131,58 @@ class AnswerChecks(progtest.ProgramTestCase):
                 self.assertEqual(ops is not None, want, f"{program}: k={k} {a}")
         return answers
 
+    def check_every_order_up_to_7(self, program, keep=lambda n, k: True):
+        """Every order of 1..n for n, k from 1 to 7 where keep(n, k): each
+        verdict as the exhaustive search says, and as many "YES" per (n, k)
+        as the table of sortable counts."""
+        cases = [(k, list(p)) for n in range(1, 8) for k in range(1, 8)
+                 if keep(n, k)
+                 for p in itertools.permutations(range(1, n + 1))]
+        answers = self.check_answers(program, cases, brute_verdict)
+        yes = {}
+        for (k, a), ops in zip(cases, answers):
+            yes[len(a), k] = yes.get((len(a), k), 0) + (ops is not None)
+        self.assertEqual(yes, {(n, k): SORTABLE_COUNT[n][k - 1]
+                               for n in range(1, 8) for k in range(1, 8) if keep(n, k)})
 
-def brute_verdict(k, a):
-    """Sortability of an order of 1..n by exhaustive search (n up to 8)."""
-    return tuple(a) in sortable_orders(len(a), k)
+    def check_random_permutations(self, program, seed):
+        """600 random orders of up to 12 values with 2 <= k <= 4."""
+        rng = random.Random(seed)
+        cases = []
+        for _ in range(600):
+            n = rng.randint(1, 12)
+            a = list(range(1, n + 1))
+            rng.shuffle(a)
+            cases.append((rng.randint(2, 4), a))
+        # With 2 <= k <= 4 every order of n >= 2k - 1 values is sortable.
+        self.check_answers(program, cases, lambda k, a: brute_verdict(k, a) if len(a) <= 8
+                           else True)
+
+    def check_larger_arrays_sort(self, program, seed, sizes, with_reversed):
+        """For each size and 2 <= k <= 4 a shuffled order (and, with_reversed,
+        that order reversed) and the descending one: all sortable."""
+        rng = random.Random(seed)
+        cases = []
+        for n in sizes:
+            for k in (2, 3, 4):
+                a = list(range(1, n + 1))
+                rng.shuffle(a)
+                cases.append((k, a))
+                if with_reversed:
+                    cases.append((k, a[::-1]))
+                cases.append((k, sorted(a)[::-1]))
+        self.check_answers(program, cases, lambda k, a: True)
+
+
+class ExampleChecks(progtest.ProgramTestCase):
+    """Worked examples given as (k, array, exact answer)."""
+
+    def check_each_alone(self, program, examples):
+        for k, a, want in examples:
+            with self.subTest(k=k, a=a):
+                self.expect_output(program, test_input([(k, a)]), want)
+
+    def check_all_in_one_run(self, program, examples):
+        # Each test starts afresh: the answers are those of the tests alone.
+        cases = [(k, a) for k, a, _ in examples]
+        self.expect_output(program, test_input(cases), "".join(w for _, _, w in examples))
