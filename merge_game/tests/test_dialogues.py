@@ -33,6 +33,12 @@ EXAMPLES = [
      "1 4\n0\n0101\n",
      expect("Bob") + [send("replace 0\n")] + expect("2") + [send("replace 2\n")] + expect("0")
      + [send("done\n")], "0 2"),
+    # Zeros at 1, 3, 4 and 5 = S: j is 1, not the last other zero 4. The
+    # replaced values are not the sum, so each answer is x shifted, not j or S.
+    ("smallest other zero, answers shift the replaced value",
+     "2 6\n2 3\n101000\n",
+     expect("Bob") + [send("replace 2\n")] + expect("4") + [send("replace 3\n")] + expect("1")
+     + [send("unite 4 1\n"), send("replace 5\n")] + expect("1") + [send("done\n")], "5 1"),
     ("one value on a one",
      "1 3\n1\n010\n",
      expect("Alice", "done"), None),
