@@ -2,11 +2,10 @@
 // given mixed together, by taking the smallest value left as the next
 // element and removing the running sum, the next prefix sum, from a multiset
 // of the values left.
+#include <algorithm>
 #include <cstdint>
 #include <iostream>
-#include <new>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,18 +16,14 @@ void solve() {
     const int64_t count = recovery::read_value_count(n);
     if (n < 0) input_guard::reject("n is negative");
 
+    // The buffer grows with the values actually read, so an announced n far
+    // beyond the input costs no memory up front.
     std::vector<int64_t> buffer;
-    try {
-        buffer.assign(static_cast<size_t>(count), 0);
-    } catch (const std::length_error&) {
-        input_guard::reject("n is too large");
-    } catch (const std::bad_alloc&) {
-        input_guard::reject("n is too large");
-    }
+    buffer.reserve(static_cast<size_t>(std::min<int64_t>(count, int64_t(1) << 21)));
     std::multiset<int64_t> pool;
     for (int64_t i = 0; i < count; i++) {
-        buffer[i] = recovery::read_value();
-        pool.insert(buffer[i]);
+        buffer.push_back(recovery::read_value());
+        pool.insert(buffer.back());
     }
 
     int64_t sum = 0;

@@ -97,7 +97,8 @@ class InputOutsideTheFormat(ProgramTestCase):
         cases = [
             ("input ends before n", "2\n1\n4 4\n", PROGRAMS),
             ("input ends inside the values", "1\n3\n3 1 6 2\n", PROGRAMS),
-            ("huge n with few values", "1\n1000000000000000\n1 2 3\n", ("prefix-counting",)),
+            ("huge n with few values", "1\n1000000000000000\n1 2 3\n", PROGRAMS),
+            ("n of 10^9 with few values", "1\n1000000000\n1 2 3\n", PROGRAMS),
             ("2n beyond 64 bits", "1\n5000000000000000000\n1 1\n", PROGRAMS),
             ("not a number", "1\n2\n1 x 2 3\n", PROGRAMS),
             ("negative n", "1\n-2\n1 1\n", ("prefix-multiset",)),
