@@ -39,6 +39,9 @@ EXAMPLES = [
     (0, [], "YES\n0\n"),
     # Equal neighbours are left alone by the exchange sort.
     (2, [2, 1, 2, 1], "YES\n3\n1 2\n3 4\n2 3\n"),
+    # Repeated values: the stable window order and the leftmost smallest and
+    # largest of each swap fix the operations (the array need not end sorted).
+    (3, [2, 3, 3, 1, 1], "YES\n6\n1 3\n3 5\n1 3\n2 4\n3 5\n2 4\n"),
 ]
 
 
