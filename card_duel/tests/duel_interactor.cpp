@@ -166,13 +166,16 @@ public:
         return line[0] - '0';
     }
 
-    void send(const std::string& token) {
+    // `needed`: the player still has to read this reply. Once its reads have
+    // failed it may already have ended, and a closed pipe is no fault.
+    void send(const std::string& token, bool needed) {
         const std::string s = token + "\n";
         size_t done = 0;
         while (done < s.size()) {
             const ssize_t w = write(c_.to, s.data() + done, s.size() - done);
             if (w < 0) {
                 if (errno == EINTR) continue;
+                if (!needed) return;
                 fail("player stopped reading its input (" + std::string(strerror(errno)) + ")");
             }
             done += size_t(w);
@@ -306,11 +309,11 @@ int main(int argc, char** argv) {
                 g.close_input();
                 input_open = false;
             }
-            if (input_open) g.send(reply);
+            if (input_open) g.send(reply, replies_readable);
             const auto v = as_integer(reply);
             if (!v) numeric = false;
             if (input_open && (!v || *v < INT32_MIN || *v > INT32_MAX)) replies_readable = false;
-            else score += (card > *v) - (card < *v);
+            else if (v) score += (card > *v) - (card < *v);
             sent += (t ? "," : "") + reply;
         }
         if (numeric && score >= 1) won++;

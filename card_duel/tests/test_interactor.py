@@ -122,6 +122,19 @@ class ProtocolFaults(ProgramTestCase):
                 self.assertEqual(r.rc, 0, r.out[-300:])
                 self.assertEqual(r.out.splitlines()[-1], "ok")
 
+    def test_player_may_end_while_replies_are_still_sent(self):
+        # A player whose read failed writes its remaining cards at once and
+        # ends; the replies still queued for it are no longer its concern.
+        quick = ("import os, sys\n"
+                 "sys.stdout.write('1\\n'); sys.stdout.flush(); sys.stdin.readline()\n"
+                 "sys.stdout.write('1\\n' * 2999); sys.stdout.flush(); os._exit(0)\n")
+        script = "x\n" + "1\n" * 2999
+        for attempt in range(3):
+            r = progtest.run("duel-interactor", script, args=["--script", "--", sys.executable, "-c", quick],
+                             timeout=60)
+            self.assertEqual(r.rc, 0, r.out[-300:])
+            self.assertEqual(r.out.splitlines()[-1], "ok")
+
 
 if __name__ == "__main__":
     progtest.main()
