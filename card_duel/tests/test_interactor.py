@@ -102,12 +102,14 @@ class ProtocolFaults(ProgramTestCase):
             (dict(lines=2999), "output ended after 2999 card lines"),
             (dict(extra="1\n"), "wrote after the last round"),
             (dict(status=3), "exit status 3"),
-            (dict(status="wait"), "no output within 500 ms"),
-            (dict(sleep=3), "no output within 500 ms after card line 10"),
+            (dict(status="wait"), "no output within 2000 ms"),
+            (dict(sleep=5), "no output within 2000 ms after card line 10"),
         ]
         for player, message in cases:
             with self.subTest(player=player):
-                r = run_fake(kind, timeout_ms=500, **player)
+                # The time-out leaves a loaded machine ample time for the
+                # fake player's own start-up.
+                r = run_fake(kind, timeout_ms=2000, **player)
                 self.assertEqual(r.rc, 1, r.out[-300:])
                 last = r.out.splitlines()[-1]
                 self.assertTrue(last.startswith("protocol error: "), last)
