@@ -146,6 +146,16 @@ class Search(ProgramTestCase):
                                "true | 7 5 1000000012 1000000013 0",
                                "true (0,2) | 5 1000000012"])
 
+    def test_hash_keyed_equal_keys_change_the_search(self):
+        # 5 and 1000000012 share their terms, so exchanging them keeps a key.
+        # From 1000000012 5 3 the swap at 0 gives a state keyed like the start
+        # (taken as found, never explored); 3 1000000012 5, reached in two
+        # swaps, is keyed like the sorted state, so the search stops there:
+        # the records lead to it while the range receives the sorted order.
+        got = self.probe(["k 0 3 2 3 1000000012 5 3", "v 0 3 2 3 1000000012 5 3"])
+        self.assertEqual(got, ["true (1,3) (0,2) | 3 5 1000000012",
+                               "true (0,2) (1,3) (0,2) | 3 5 1000000012"])
+
 
 class WorkedExamples(ProgramTestCase):
     def expect(self, prog, stdin, stdout, stderr=""):
