@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "minmax_swap.h"
+#include "operation_lines.h"
 #include "test_input.h"
 
 // Order of 0..n-1 -> (w, parent): the min-max swap at window start w turns
@@ -131,8 +132,7 @@ int main() {
         }
         std::cout << "YES";
         std::cout << "\n";
-        std::cout << uint64_t(ops.size()) << "\n";
-        for (int32_t s : ops) std::cout << s + 1 << " " << s + k << "\n";
+        operation_lines::write(ops, [k](int32_t s) { return std::make_pair(s + 1, s + k); });
     }
     return 0;
 }
