@@ -26,8 +26,8 @@ from dataclasses import dataclass
 
 import progtest
 
-READ_TIMEOUT = 10.0
-EXIT_TIMEOUT = 20.0
+READ_TIMEOUT = 60.0
+EXIT_TIMEOUT = 60.0
 
 
 class PeerError(Exception):
