@@ -31,7 +31,7 @@ function(add_program_test name script)
     set(timeout ${T_TIMEOUT})
   endif()
   set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}" TIMEOUT ${timeout}
-      ENVIRONMENT "PYTHONPATH=${PROJECT_SOURCE_DIR}/testkit;PYTHONDONTWRITEBYTECODE=1")
+      ENVIRONMENT "PYTHONPATH=${PROJECT_SOURCE_DIR}/testkit;PYTHONDONTWRITEBYTECODE=1;RUN32=${RUN32_RUNNER}")
 endfunction()
 
 # add_test_helper(<name> <source>... [M32]): an executable that only the tests
