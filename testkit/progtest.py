@@ -25,6 +25,15 @@ BIN_DIR = None
 # them itself (set by the build when it found such a host); empty elsewhere.
 RUN32 = os.environ.get("RUN32", "").split()
 
+# Time-outs only catch hangs; the sanitizer build runs several times slower, so
+# the build sets a factor that stretches every time-out of the tests.
+TIMEOUT_SCALE = float(os.environ.get("TEST_TIMEOUT_SCALE", "1"))
+
+
+def scaled(seconds):
+    """A time-out of the tests, stretched for slow builds."""
+    return seconds * TIMEOUT_SCALE
+
 
 @dataclass
 class Result:
@@ -80,7 +89,7 @@ def run(name, stdin="", args=(), timeout=60, stack_kib=None):
         input=data,
         stdout=subprocess.PIPE,
         stderr=subprocess.PIPE,
-        timeout=timeout,
+        timeout=scaled(timeout),
         preexec_fn=_limit_stack(stack_kib) if stack_kib else None,
     )
     return Result(proc.returncode,
