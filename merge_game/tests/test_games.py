@@ -111,15 +111,20 @@ class VariantGames(ProgramTestCase):
         rng = random.Random(seed)
         return strategies(rng, self.solvers)
 
-    def test_fixedtarget_takes_merge_games_side_and_wins_as_first_player(self):
-        tests = self.random_tests(1)
-        for strategy in self.each_strategy(2):
-            outcomes = self.play_ok("merge-game-fixedtarget", tests, strategy)
-            for test, outcome in zip(tests, outcomes):
+    def games_on_merge_games_side(self, program, seed):
+        """Random tests against every strategy; the player takes merge-game's
+        side on each. Yields (test, outcome, description)."""
+        tests = self.random_tests(seed)
+        for strategy in self.each_strategy(seed + 1):
+            for test, outcome in zip(tests, self.play_ok(program, tests, strategy)):
                 what = f"{strategy.name}: {test}"
                 self.assertEqual(outcome.side, "Alice" if self.first_wins(test) else "Bob", what)
-                if outcome.side == "Alice":
-                    self.assertEqual(outcome.winner, "Alice", what)
+                yield test, outcome, what
+
+    def test_fixedtarget_takes_merge_games_side_and_wins_as_first_player(self):
+        for _, outcome, what in self.games_on_merge_games_side("merge-game-fixedtarget", 1):
+            if outcome.side == "Alice":
+                self.assertEqual(outcome.winner, "Alice", what)
 
     def test_fixedtarget_second_answer_leaves_the_zeros(self):
         # S = 0, j = 1: the answers walk the sum 0, 1, 2, and 2 is a '1'.
@@ -132,18 +137,13 @@ class VariantGames(ProgramTestCase):
                 self.assertEqual(outcomes[0].winner, winner)
 
     def test_quickdone_loses_where_merge_game_wins_by_a_replace(self):
-        tests = self.random_tests(4)
         lost_by_done = 0
-        for strategy in self.each_strategy(5):
-            outcomes = self.play_ok("merge-game-quickdone", tests, strategy)
-            for test, outcome in zip(tests, outcomes):
-                what = f"{strategy.name}: {test}"
-                self.assertEqual(outcome.side, "Alice" if self.first_wins(test) else "Bob", what)
-                if outcome.side == "Alice":
-                    self.assertEqual(outcome.moves, 0, what)
-                    on_one = test.s[sum_residue(test)] == "1"
-                    self.assertEqual(outcome.winner, "Alice" if on_one else "Bob", what)
-                    lost_by_done += not on_one
+        for test, outcome, what in self.games_on_merge_games_side("merge-game-quickdone", 4):
+            if outcome.side == "Alice":
+                self.assertEqual(outcome.moves, 0, what)
+                on_one = test.s[sum_residue(test)] == "1"
+                self.assertEqual(outcome.winner, "Alice" if on_one else "Bob", what)
+                lost_by_done += not on_one
         self.assertGreater(lost_by_done, 0)
 
     def test_firstside_wins_first_player_tests_and_never_a_second_player_test(self):
