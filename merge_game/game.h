@@ -1,9 +1,9 @@
 // The unite-and-replace game as the players see it: reading a test, the sum
-// residue and the zeros of the win string, the first player's unite step and
-// the second player's word loop. The players differ in the width of their
-// numbers, the order in which they name the two united values, the answer
-// they give to a replace and what they do with an unknown word; those are the
-// parameters here.
+// residue and the zeros of the win string, merge-game's side rule, the first
+// player's unite step, the second player's word loop, and merge-game's whole
+// play. The players differ in the width of their numbers, the order in which
+// they name the two united values, the answer they give to a replace and what
+// they do with an unknown word; those are the parameters here.
 //
 // Every line a player writes ends with a newline and is flushed at once,
 // before the player reads again.
