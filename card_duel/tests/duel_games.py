@@ -4,8 +4,9 @@ import progtest
 from duel_model import parse_transcript
 
 # Waits only to catch a hung player: a loaded machine, or a sanitizer build,
-# may be slow to answer a line, and no test depends on how slow.
-LINE_TIMEOUT_MS = 60000
+# may be slow to answer a line, and no test depends on how slow. progtest
+# stretches both for slow builds.
+LINE_TIMEOUT_S = 60
 GAME_TIMEOUT_S = 900
 
 
@@ -15,7 +16,7 @@ def play(test, program, stdin="", kind=None, seed=0):
     interactor saw no protocol fault; returns (transcript, player's stderr)."""
     bot = ["--script"] if kind is None else ["--kind", kind, "--seed", seed]
     r = progtest.run("duel-interactor", stdin,
-                     args=["--timeout-ms", LINE_TIMEOUT_MS, *bot, "--", progtest.program(program)],
+                     args=["--timeout-ms", int(progtest.scaled(LINE_TIMEOUT_S * 1000)), *bot, "--", progtest.program(program)],
                      timeout=GAME_TIMEOUT_S)
     test.assertEqual(r.rc, 0, r.out[-300:])
     test.assertEqual(r.out.splitlines()[-1], "ok")
