@@ -15,8 +15,9 @@ def play(test, program, stdin="", kind=None, seed=0):
     replies of `stdin` or a bot of `kind` seeded with `seed`. Checks that the
     interactor saw no protocol fault; returns (transcript, player's stderr)."""
     bot = ["--script"] if kind is None else ["--kind", kind, "--seed", seed]
+    line_timeout_ms = int(progtest.scaled(LINE_TIMEOUT_S * 1000))
     r = progtest.run("duel-interactor", stdin,
-                     args=["--timeout-ms", int(progtest.scaled(LINE_TIMEOUT_S * 1000)), *bot, "--", progtest.program(program)],
+                     args=["--timeout-ms", line_timeout_ms, *bot, "--", progtest.program(program)],
                      timeout=GAME_TIMEOUT_S)
     test.assertEqual(r.rc, 0, r.out[-300:])
     test.assertEqual(r.out.splitlines()[-1], "ok")
