@@ -5,7 +5,7 @@ import sys
 from collections import defaultdict
 
 import progtest
-from duel_model import HANDS, INDEX, beaten, invalid_hands, parse_transcript, support
+from duel_model import HANDS, INDEX, beaten, check8_accepts, invalid_hands, parse_transcript, support
 from progtest import ProgramTestCase
 
 # A stand-in player: plays `card` every turn and reads a reply after each,
@@ -56,6 +56,13 @@ class ModelTables(ProgramTestCase):
         mirror = lambda i: INDEX[tuple(7 - c for c in HANDS[i])]
         for k in (0, 2, 4, 6):
             self.assertEqual({mirror(i) for i in support(k)}, support(k + 1))
+
+    def test_check8_rule(self):
+        # Among hands exactly the two-largest ones; besides, lists with a
+        # repeated card.
+        self.assertEqual({i for i, h in enumerate(HANDS) if check8_accepts(h)}, support(5))
+        self.assertTrue(check8_accepts((4, 4, 6, 3, 2, 1)))
+        self.assertFalse(check8_accepts((4, 6, 3, 5, 2, 1)))
 
     def test_first_round_hand_beats(self):
         self.assertEqual([beaten()[k][185] for k in range(8)], [1, 1, 20, 3, 32, 10, 84, 46])
