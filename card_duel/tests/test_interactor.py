@@ -5,7 +5,7 @@ import sys
 from collections import defaultdict
 
 import progtest
-from duel_model import HANDS, INDEX, beaten, parse_transcript, support
+from duel_model import HANDS, INDEX, beaten, check8_accepts, invalid_hands, parse_transcript, support
 from progtest import ProgramTestCase
 
 # A stand-in player: plays `card` every turn and reads a reply after each,
@@ -33,10 +33,11 @@ sys.exit(0 if status == "wait" else int(status))
 
 
 def run_fake(bot, stdin="", card="1", lines=3000, extra="", status=0, before="", sleep=0,
-             timeout_ms=20000):
+             timeout_ms=None):
+    timeout_ms = timeout_ms or int(progtest.scaled(20000))
     args = ["--timeout-ms", timeout_ms, *bot, "--", sys.executable, "-c", PLAYER,
             card, lines, extra, status, before, sleep]
-    return progtest.run("duel-interactor", stdin, args=args, timeout=60)
+    return progtest.run("duel-interactor", stdin, args=args, timeout=120)
 
 
 class ModelTables(ProgramTestCase):
@@ -55,6 +56,13 @@ class ModelTables(ProgramTestCase):
         mirror = lambda i: INDEX[tuple(7 - c for c in HANDS[i])]
         for k in (0, 2, 4, 6):
             self.assertEqual({mirror(i) for i in support(k)}, support(k + 1))
+
+    def test_check8_rule(self):
+        # Among hands exactly the two-largest ones; besides, lists with a
+        # repeated card.
+        self.assertEqual({i for i, h in enumerate(HANDS) if check8_accepts(h)}, support(5))
+        self.assertTrue(check8_accepts((4, 4, 6, 3, 2, 1)))
+        self.assertFalse(check8_accepts((4, 6, 3, 5, 2, 1)))
 
     def test_first_round_hand_beats(self):
         self.assertEqual([beaten()[k][185] for k in range(8)], [1, 1, 20, 3, 32, 10, 84, 46])
@@ -89,6 +97,21 @@ class BotDraws(ProgramTestCase):
                 self.assertEqual(r.rc, 0, r.out[-300:])
                 self.assertEqual(parse_transcript(r.out)[1], wins)
 
+    def test_invalid_hands(self):
+        # A player that goes through `cards` over and over, one per turn.
+        cycle = ("import sys\n"
+                 "cards = sys.argv[1]\n"
+                 "for i in range(3000):\n"
+                 "    print(cards[i % len(cards)], flush=True); sys.stdin.readline()\n")
+        cases = [("123456", 0), ("654321" + "123455", 250), ("6", 500)]
+        for cards, invalid in cases:
+            with self.subTest(cards=cards):
+                r = progtest.run("duel-interactor", "",
+                                 args=["--kind", 5, "--seed", 1, "--", sys.executable, "-c", cycle, cards],
+                                 timeout=60)
+                self.assertEqual(r.rc, 0, r.out[-300:])
+                self.assertEqual(invalid_hands(r.out), invalid)
+
 
 class ProtocolFaults(ProgramTestCase):
     def test_faults_are_reported(self):
@@ -102,18 +125,28 @@ class ProtocolFaults(ProgramTestCase):
             (dict(lines=2999), "output ended after 2999 card lines"),
             (dict(extra="1\n"), "wrote after the last round"),
             (dict(status=3), "exit status 3"),
-            (dict(status="wait"), "no output within 2000 ms"),
-            (dict(sleep=5), "no output within 2000 ms after card line 10"),
         ]
         for player, message in cases:
             with self.subTest(player=player):
-                # The time-out leaves a loaded machine ample time for the
-                # fake player's own start-up.
-                r = run_fake(kind, timeout_ms=2000, **player)
-                self.assertEqual(r.rc, 1, r.out[-300:])
-                last = r.out.splitlines()[-1]
-                self.assertTrue(last.startswith("protocol error: "), last)
-                self.assertIn(message, last)
+                self.assert_protocol_error(run_fake(kind, **player), message)
+
+    def test_silent_player_is_stopped(self):
+        # The time-out only catches a hang: the fake players below never write
+        # again, so any time-out long enough for a loaded machine shows it.
+        kind = ["--kind", 2, "--seed", 3]
+        cases = [
+            (dict(status="wait"), "no output within 10000 ms after card line 3000"),
+            (dict(sleep=3600), "no output within 10000 ms after card line 10"),
+        ]
+        for player, message in cases:
+            with self.subTest(player=player):
+                self.assert_protocol_error(run_fake(kind, timeout_ms=10000, **player), message)
+
+    def assert_protocol_error(self, r, message):
+        self.assertEqual(r.rc, 1, r.out[-300:])
+        last = r.out.splitlines()[-1]
+        self.assertTrue(last.startswith("protocol error: "), last)
+        self.assertIn(message, last)
 
     def test_player_may_stop_waiting_once_replies_end_or_break(self):
         # After the script runs out (or sends no number) the player's reads
