@@ -89,11 +89,13 @@ int main() {
             }
             for (int32_t r = 0; r < len; r++) pattern[idx[r]] = r;
             if (whole && table.find(pattern) == table.end()) return false;
-            while (pattern != identity_of[len]) {
-                const auto& entry = table.at(pattern);
+            // The replay reads each parent where the table holds it, uncopied.
+            const std::vector<int32_t>* p = &pattern;
+            while (*p != identity_of[len]) {
+                const auto& entry = table.at(*p);
                 ops.push_back(m + entry.first);
                 minmax_swap(a.begin() + m + entry.first, k);
-                pattern = entry.second;
+                p = &entry.second;
             }
             return true;
         };
