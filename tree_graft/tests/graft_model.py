@@ -20,6 +20,18 @@ def leaf_xor_sum(values, children, root):
     return total
 
 
+def link(children, parents, offset):
+    """Enters a 1-based parent list into the child lists, its vertices
+    numbered from offset on; returns the root (its own parent)."""
+    root = None
+    for i, p in enumerate(parents):
+        if p - 1 == i:
+            root = offset + i
+        else:
+            children[offset + p - 1].append(offset + i)
+    return root
+
+
 def best_graft(tree1, tree2):
     """Largest leaf XOR sum over all trees made by hanging one root under a vertex of the other."""
     best = None
@@ -29,18 +41,8 @@ def best_graft(tree1, tree2):
         n = len(hv)
         values = list(hv) + list(gv)
         children = [[] for _ in values]
-        root = None
-        for i, p in enumerate(hp):
-            if p - 1 == i:
-                root = i
-            else:
-                children[p - 1].append(i)
-        guest_root = None
-        for i, p in enumerate(gp):
-            if p - 1 == i:
-                guest_root = n + i
-            else:
-                children[n + p - 1].append(n + i)
+        root = link(children, hp, 0)
+        guest_root = link(children, gp, n)
         for v in range(n):
             children[v].append(guest_root)
             value = leaf_xor_sum(values, children, root)
@@ -101,12 +103,7 @@ def tree_summary(tree):
     values, parents = tree
     n = len(values)
     children = [[] for _ in range(n)]
-    root = None
-    for i, p in enumerate(parents):
-        if p - 1 == i:
-            root = i
-        else:
-            children[p - 1].append(i)
+    root = link(children, parents, 0)
     path_xor = [0] * n
     is_leaf = [False] * n
     leaf_sum = 0
