@@ -41,6 +41,20 @@ sorted_words::Entry s[capacity];
 std::vector<std::pair<int32_t, int32_t>> g[capacity];
 int32_t dist[capacity];
 
+// Bisection over the sorted words lo+1..hi-1 for a test that holds from some
+// position on: the first position where it holds (hi when it holds nowhere).
+template <class Test>
+int32_t bisect(int32_t lo, int32_t hi, const Test& holds) {
+    while (hi - lo > 1) {
+        const int32_t mid = (lo + hi) / 2;
+        if (holds(s[mid].first))
+            hi = mid;
+        else
+            lo = mid;
+    }
+    return hi;
+}
+
 // Adds the steps of the word at sorted position i over overlaps of at most
 // `longest` letters.
 inline void add_steps(int32_t n, int32_t k, int32_t i, int32_t longest) {
@@ -58,28 +72,15 @@ inline void add_steps(int32_t n, int32_t k, int32_t i, int32_t longest) {
         const std::string_view p = std::string_view(w).substr(size_t(pos));
         const int32_t m = int32_t(p.size());
 
-        int32_t lo = -1, hi = n;
-        while (hi - lo > 1) {
-            const int32_t mid = (lo + hi) / 2;
-            const std::string& x = s[mid].first;
-            if (sorted_words::at_or_after(x, p, sorted_words::lcp(x, p)))
-                hi = mid;
-            else
-                lo = mid;
-        }
-        const int32_t lb = hi;
+        // Lower bound: the first word that begins with P or sorts after it.
+        const int32_t lb = bisect(-1, n, [&](const std::string& x) {
+            return sorted_words::at_or_after(x, p, sorted_words::lcp(x, p));
+        });
         if (lb == n || !sorted_words::begins_with(s[lb].first, p)) continue;
-        lo = lb - 1;
-        hi = n;
-        while (hi - lo > 1) {
-            const int32_t mid = (lo + hi) / 2;
-            const std::string& x = s[mid].first;
-            if (sorted_words::after(x, p, sorted_words::lcp(x, p)))
-                hi = mid;
-            else
-                lo = mid;
-        }
-        const int32_t ub = lo;
+        // Upper bound: the last word that begins with P.
+        const int32_t ub = bisect(lb - 1, n, [&](const std::string& x) {
+            return sorted_words::after(x, p, sorted_words::lcp(x, p));
+        }) - 1;
 
         const char before = pos > 0 ? w[pos - 1] : '#';
         for (int32_t q = lb; q <= ub; q++) {
