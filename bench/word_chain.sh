@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Word chain programs on inputs of about 3 * 10^5 letters: median time and
-# peak memory of chain-twokey and chain-trie-a.
+# peak memory of chain-twokey and chain-trie-a; then the programs expected to
+# run out of time or memory, each beside chain-twokey on the shape that shows
+# it, under a cap.
 source "$(dirname "$0")/lib.sh"
-bench_setup
+bench_setup "5 minutes"
 
 python3 - "$WORK" <<'PY'
 import itertools, random, string, sys
@@ -38,3 +40,51 @@ for input in all_short two_runs one_run ab_words small_tests; do
     measure "$prog $input" "$BIN/$prog" "$WORK/word_chain_$input.txt"
   done
 done
+
+# The slow programs, shown slow: one run each under a 4 GiB address-space cap
+# and a 60 s time cap, beside chain-twokey on the same input.
+runs_of() {  # runs_of <file> <count> <letter> <length>: one test, k = 1, <count> equal words
+  python3 - "$@" <<'PY'
+import sys
+path, count, letter, length = sys.argv[1], int(sys.argv[2]), sys.argv[3], int(sys.argv[4])
+with open(path, "w") as f:
+    f.write("1\n%d 1\n%s\n" % (count, " ".join([letter * length] * count)))
+PY
+}
+
+short_words() {  # short_words <file> <count> <longest> <alphabet>: one test, k = 1, random words
+  python3 - "$@" <<'PY'
+import random, sys
+path, count, longest, alphabet = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4]
+rng = random.Random(16)
+words = ["".join(rng.choice(alphabet) for _ in range(rng.randint(1, longest))) for _ in range(count)]
+with open(path, "w") as f:
+    f.write("1\n%d 1\n%s\n" % (count, " ".join(words)))
+PY
+}
+
+make_input "$WORK/word_chain_runs_150000.txt" runs_of 2 a 150000
+make_input "$WORK/word_chain_a_20000.txt" runs_of 20000 a 1
+make_input "$WORK/word_chain_a_300000.txt" runs_of 300000 a 1
+make_input "$WORK/word_chain_short_100000.txt" short_words 100000 4 abc
+
+reference() {  # reference <input name>
+  measure_ref "chain-twokey $1" "$BIN/chain-twokey" "$WORK/word_chain_$1.txt" 3
+}
+capped() {  # capped <program> <input name>
+  measure_capped "$1 $2" "$BIN/$1" "$WORK/word_chain_$2.txt" 4 60
+}
+
+# Two words of 150000 letters a.
+reference runs_150000
+capped chain-rangetree runs_150000
+# 20000 words "a".
+reference a_20000
+capped chain-suffixmap a_20000
+# 300000 one-letter words.
+reference a_300000
+capped chain-scan a_300000
+# 10^5 words of 1 to 4 letters: many share their short beginnings.
+reference short_100000
+capped chain-suffixmap short_100000
+capped chain-quadratic short_100000

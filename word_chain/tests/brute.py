@@ -62,3 +62,27 @@ def write_tests(tests):
 
 def answer_line(values):
     return "".join("%d " % v for v in values) + "\n"
+
+
+def answers_up_to(k, words, longest):
+    """Answers when only the steps of at most `longest` letters are kept.
+
+    The cheapest step of each pair follows the step rule (k below 1 counts as
+    1); a pair whose cheapest step is longer has none. Distances are relaxed
+    over all steps until nothing changes.
+    """
+    steps = []
+    for i, a in enumerate(words):
+        for j, b in enumerate(words):
+            c = step_cost(a, b, k) if i != j else None
+            if c is not None and c <= longest:
+                steps.append((i, j, c))
+    dist = [0] + [None] * (len(words) - 1)
+    changed = True
+    while changed:
+        changed = False
+        for i, j, c in steps:
+            if dist[i] is not None and (dist[j] is None or dist[i] + c < dist[j]):
+                dist[j] = dist[i] + c
+                changed = True
+    return [-1 if d is None else d for d in dist[1:]]
