@@ -93,6 +93,7 @@ void search_pass(int n, const AdjLists<Int>& g, Int s, int64_t w0, Table& best_p
     const uint32_t sets = uint32_t(1) << n;
     best_path[uint32_t(1) << s][s] = 0;
     for (uint32_t S = 0; S < sets; S++) {
+        const bool closes = __builtin_popcount(S) > 2;  // at least three vertices
         for (int v = 0; v < n; v++) {
             const int64_t p = best_path[S][v];
             if (p == INF) continue;
@@ -101,7 +102,7 @@ void search_pass(int n, const AdjLists<Int>& g, Int s, int64_t w0, Table& best_p
                 if (w < w0) continue;
                 const Int to = a.first;
                 if (to == s) {
-                    if (__builtin_popcount(S) > 2) best_cycle[S] = std::min(best_cycle[S], p + w - w0);
+                    if (closes) best_cycle[S] = std::min(best_cycle[S], p + w - w0);
                 } else if (!((S >> to) & 1)) {
                     const uint32_t T = S | (uint32_t(1) << to);
                     best_path[T][to] = std::min(best_path[T][to], p + w);
