@@ -33,7 +33,7 @@ void solve() {
     PathTable best_path(n);
     for (const auto& e : edges) {
         best_path.fill_inf();
-        cycle_net::search_pass(n, g, e.first.first, e.second, best_path, best_cycle);
+        cycle_net::search_pass(n, g, e.first.first, e.second, best_path, best_cycle, INF);
     }
 
     int64_t answer = INF;

@@ -26,18 +26,6 @@ namespace cycle_net {
 
 constexpr int64_t INF = 1000000000000000000LL;
 
-// The mark of an unreached path or cycle entry, for each `Sum`. With 32-bit
-// weights no sum of a network's at most 33 edges comes near INF, so INF
-// itself serves. With 64-bit weights a sum may reach INF or leave the 64-bit
-// range, so sums are carried in 128 bits and the mark lies beyond every sum
-// of at most 33 such weights.
-template <class Sum>
-constexpr Sum unreached();
-template <>
-constexpr int64_t unreached<int64_t>() { return INF; }
-template <>
-constexpr __int128 unreached<__int128>() { return __int128(1) << 100; }
-
 // Number of adjacency lists, and so the largest vertex count.
 constexpr int kMaxVertices = 16;
 
@@ -99,20 +87,21 @@ Int read_test(AdjLists<Int>& g, std::vector<Edge<Int>>& edges) {
 }
 
 // One pass of the bitmask search from start vertex s with weight floor w0.
-// `best_path` must already hold unreached<Sum>() everywhere; best_path[S][v]
+// `none` marks unreached entries and must lie beyond every sum of the test's
+// weights. `best_path` must already hold `none` everywhere; best_path[S][v]
 // is then the least weight of a simple path s..v over exactly the vertices of
 // S using only edges of weight >= w0. A path that returns to s over at least
 // three vertices offers its weight minus w0 to best_cycle[S].
 template <class Sum, class Int, class Table>
 void search_pass(int n, const AdjLists<Int>& g, Int s, int64_t w0, Table& best_path,
-                 std::vector<Sum>& best_cycle) {
+                 std::vector<Sum>& best_cycle, Sum none) {
     const uint32_t sets = uint32_t(1) << n;
     best_path[uint32_t(1) << s][s] = 0;
     for (uint32_t S = 0; S < sets; S++) {
         const bool closes = __builtin_popcount(S) > 2;  // at least three vertices
         for (int v = 0; v < n; v++) {
             const Sum p = best_path[S][v];
-            if (p == unreached<Sum>()) continue;
+            if (p == none) continue;
             for (const Arc<Int>& a : g[v]) {
                 const int64_t w = a.second;
                 if (w < w0) continue;

@@ -68,7 +68,11 @@ class ExampleChecks:
 
 
 class OutsideTheFormatChecks:
+    """Input that must stop the program with one error line; FAULTY_TEST, as
+    the second test after a triangle, must leave the triangle's answer."""
+
     PROG = None
+    FAULTY_TEST = "17 0\n"
     BAD = [
 
         ("seventeen vertices", "1\n17 0\n"),
@@ -93,7 +97,7 @@ class OutsideTheFormatChecks:
                 self.assertEqual(r.rc, 1)
 
     def test_answers_before_the_fault_are_kept(self):
-        r = run(self.PROG, "2\n3 3\n1 2 1\n2 3 2\n3 1 3\n17 0\n")
+        r = run(self.PROG, "2\n3 3\n1 2 1\n2 3 2\n3 1 3\n" + self.FAULTY_TEST)
         self.assertEqual((r.rc, r.out), (1, "5\n"))
 
 

@@ -78,9 +78,26 @@ class WideWeights(ProgramTestCase):
                                    "".join("%d\n" % a for *_, a in tests))
 
 
+def triangle_and_path(n, weight, last=None):
+    """A triangle on 1, 2, 3 and a path 3, 4, ..., n; every weight `weight`,
+    the path's last edge `last` when given."""
+    edges = [(1, 2, weight), (2, 3, weight), (3, 1, weight)]
+    edges += [(v, v + 1, weight) for v in range(3, n)]
+    if last is not None:
+        edges[-1] = edges[-1][:2] + (last,)
+    return edges
+
+
 class LargeLeastCosts(ProgramTestCase):
     # (description, n, edges, answer) with answers that fit in 64 bits.
+    # Weights of at most 2^58 in size are summed in 64 bits, larger ones in
+    # 128 bits: both ways are here.
     CASES = [
+        ("64-bit sums: least cost above 10^18", 8, triangle_and_path(8, 2**58), 7 * 2**58),
+        ("64-bit sums: least cost below -10^18", 8, triangle_and_path(8, -2**58), -7 * 2**58),
+        ("one weight above 2^58: the same in 128 bits", 8,
+         triangle_and_path(8, 2**58, 2**58 + 1), 7 * 2**58 + 1),
+        ("one weight below -2^58", 8, triangle_and_path(8, -2**58, -2**58 - 1), -7 * 2**58 - 1),
         ("least cost just above 10^18", 3, [(1, 2, 5 * 10**17), (2, 3, 5 * 10**17 + 1),
                                             (3, 1, 5 * 10**17)], 10**18 + 1),
         ("paths beyond 64 bits, least cost below", 3,

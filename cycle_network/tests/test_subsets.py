@@ -8,7 +8,8 @@ import random
 
 import progtest
 from cycle_model import test_text
-from progtest import ProgramTestCase, run
+from progtest import ProgramTestCase
+from test_examples import OutsideTheFormatChecks
 
 PROG = "cycle-subsets"
 START = 1000000000000000256
@@ -161,7 +162,9 @@ class AgainstTheDefinition(ProgramTestCase):
         self.expect_output(PROG, test_text([(5, edges)]), out)
 
 
-class OutsideTheFormat(ProgramTestCase):
+class OutsideTheFormat(OutsideTheFormatChecks, ProgramTestCase):
+    PROG = PROG
+    FAULTY_TEST = "0 0\n"
     BAD = [
         ("no vertices", "1\n0 0\n"),
         ("negative vertex count", "1\n-3 0\n"),
@@ -174,16 +177,6 @@ class OutsideTheFormat(ProgramTestCase):
         ("not a number", "1\n3 1\n1 x 1\n"),
         ("weight beyond 32 bits", "1\n2 2\n1 2 2147483648\n1 2 1\n"),
     ]
-
-    def test_rejected_with_one_line(self):
-        for desc, stdin in self.BAD:
-            with self.subTest(case=desc):
-                r = self.expect_rejected(PROG, stdin, timeout=30)
-                self.assertEqual(r.rc, 1)
-
-    def test_answers_before_the_fault_are_kept(self):
-        r = run(PROG, "2\n3 3\n1 2 1\n2 3 2\n3 1 3\n0 0\n")
-        self.assertEqual((r.rc, r.out), (1, "5\n"))
 
 
 class Deep(ProgramTestCase):
