@@ -51,17 +51,17 @@ PY
 
 FLOOR=$(floor_reader untied numbers)
 
-for spec in "perm-1e5 100000 100000 perm 1" "random-1e5 100000 100000 random 2" \
+for row in "perm-1e5 100000 100000 perm 1" "random-1e5 100000 100000 random 2" \
             "twice-1e5 100000 100000 twice 3" "random-2e5 200000 200000 random 4"; do
-  read -r name n q kind seed <<<"$spec"
+  read -r name n q kind seed <<<"$row"
   input=$WORK/rt-$name.txt
   make_input "$input" gen "$n" "$q" "$kind" "$seed"
   measure_floor "input floor  n=q=$n $kind" "$FLOOR" "$input"
   measure "range-sweep  n=q=$n $kind" "$BIN/range-sweep" "$input"
 done
 
-for spec in "long 500 500" "long 2000 2000" "long 100000 100000" "pairs 10000 1" "pairs 100000 1"; do
-  read -r shape n q <<<"$spec"
+for row in "long 500 500" "long 2000 2000" "long 100000 100000" "pairs 10000 1" "pairs 100000 1"; do
+  read -r shape n q <<<"$row"
   input=$WORK/rt-slow-$shape-$n-$q.txt
   make_input "$input" gen_slow "$n" "$q" "$shape" 5
   what="$shape n=$n q=$q"
