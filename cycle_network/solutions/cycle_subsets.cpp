@@ -60,7 +60,7 @@ int64_t ans = 1000000000000000256LL;
 // 12 and lowers `ans` to its value. A subset that does not connect every
 // vertex to vertex 0 has no value.
 void solve(int32_t n, const std::vector<Edge>& subset) {
-    std::vector<std::vector<std::pair<int32_t, int32_t>>> adj{size_t(n)};
+    std::vector<std::vector<std::pair<int32_t, int32_t>>> adj(static_cast<size_t>(n));
     std::vector<int32_t> visited(size_t(n), 0);
     dsu d(n);
     int64_t sum = 0;
