@@ -11,11 +11,26 @@ function(add_program name)
   if(P_M32)
     target_compile_options(${name} PRIVATE -m32)
     target_link_options(${name} PRIVATE -m32)
+    if(SANITIZE AND RUN32_RUNNER)
+      # Under user-mode emulation the address sanitizer cannot lay out its
+      # 32-bit shadow memory: such a host gets the undefined-behaviour
+      # sanitizer alone for 32-bit programs.
+      target_compile_options(${name} PRIVATE -fno-sanitize=address)
+      target_link_options(${name} PRIVATE -fno-sanitize=address)
+    endif()
   endif()
   if(P_LIBS)
     target_link_libraries(${name} PRIVATE ${P_LIBS})
   endif()
 endfunction()
+
+# Time-outs of the tests catch hangs only: the sanitizer build, several times
+# slower, stretches them all (CTest's and those inside the scripts).
+if(SANITIZE)
+  set(TEST_TIMEOUT_SCALE 4)
+else()
+  set(TEST_TIMEOUT_SCALE 1)
+endif()
 
 # add_program_test(<name> <script> LABELS <label>... [ARGS ...] [TIMEOUT s])
 #
@@ -30,8 +45,9 @@ function(add_program_test name script)
   if(T_TIMEOUT)
     set(timeout ${T_TIMEOUT})
   endif()
+  math(EXPR timeout "${timeout} * ${TEST_TIMEOUT_SCALE}")
   set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}" TIMEOUT ${timeout}
-      ENVIRONMENT "PYTHONPATH=${PROJECT_SOURCE_DIR}/testkit;PYTHONDONTWRITEBYTECODE=1")
+      ENVIRONMENT "PYTHONPATH=${PROJECT_SOURCE_DIR}/testkit;PYTHONDONTWRITEBYTECODE=1;RUN32=${RUN32_RUNNER};TEST_TIMEOUT_SCALE=${TEST_TIMEOUT_SCALE}")
 endfunction()
 
 # add_test_helper(<name> <source>... [M32]): an executable that only the tests

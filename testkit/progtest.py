@@ -21,6 +21,19 @@ from dataclasses import dataclass
 
 BIN_DIR = None
 
+# The command prefix that runs 32-bit x86 programs on a host that cannot start
+# them itself (set by the build when it found such a host); empty elsewhere.
+RUN32 = os.environ.get("RUN32", "").split()
+
+# Time-outs only catch hangs; the sanitizer build runs several times slower, so
+# the build sets a factor that stretches every time-out of the tests.
+TIMEOUT_SCALE = float(os.environ.get("TEST_TIMEOUT_SCALE", "1"))
+
+
+def scaled(seconds):
+    """A time-out of the tests, stretched for slow builds."""
+    return seconds * TIMEOUT_SCALE
+
 
 @dataclass
 class Result:
@@ -43,6 +56,20 @@ def program(name):
     raise FileNotFoundError(f"program not built: {name} (looked in {BIN_DIR})")
 
 
+def is_32_bit(path):
+    """True for an ELF file of class 32 (an i386 program)."""
+    with open(path, "rb") as f:
+        header = f.read(5)
+    return header[:4] == b"\x7fELF" and header[4] == 1
+
+
+def command(name, args=()):
+    """The command line that starts program `name` on this host."""
+    path = program(name)
+    prefix = RUN32 if RUN32 and is_32_bit(path) else []
+    return [*prefix, path, *[str(a) for a in args]]
+
+
 def _limit_stack(kib):
     def apply():
         soft, hard = resource.getrlimit(resource.RLIMIT_STACK)
@@ -58,11 +85,11 @@ def run(name, stdin="", args=(), timeout=60, stack_kib=None):
     """
     data = stdin.encode() if isinstance(stdin, str) else stdin
     proc = subprocess.run(
-        [program(name), *[str(a) for a in args]],
+        command(name, args),
         input=data,
         stdout=subprocess.PIPE,
         stderr=subprocess.PIPE,
-        timeout=timeout,
+        timeout=scaled(timeout),
         preexec_fn=_limit_stack(stack_kib) if stack_kib else None,
     )
     return Result(proc.returncode,

@@ -15,7 +15,8 @@ def play(test, stdin="", kind=None, seed=0, timeout=120):
     """One game through the interactor; returns (transcript, player's stderr)."""
     bot = ["--script"] if kind is None else ["--kind", kind, "--seed", seed]
     r = progtest.run("duel-interactor", stdin,
-                     args=[*bot, "--", progtest.program("duel-bayes")], timeout=timeout)
+                     args=["--timeout-ms", int(progtest.scaled(20000)), *bot, "--",
+                           progtest.program("duel-bayes")], timeout=timeout)
     test.assertEqual(r.rc, 0, r.out[-300:])
     return r.out, r.err
 

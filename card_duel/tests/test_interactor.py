@@ -33,10 +33,11 @@ sys.exit(0 if status == "wait" else int(status))
 
 
 def run_fake(bot, stdin="", card="1", lines=3000, extra="", status=0, before="", sleep=0,
-             timeout_ms=20000):
+             timeout_ms=None):
+    timeout_ms = timeout_ms or int(progtest.scaled(20000))
     args = ["--timeout-ms", timeout_ms, *bot, "--", sys.executable, "-c", PLAYER,
             card, lines, extra, status, before, sleep]
-    return progtest.run("duel-interactor", stdin, args=args, timeout=60)
+    return progtest.run("duel-interactor", stdin, args=args, timeout=120)
 
 
 class ModelTables(ProgramTestCase):
@@ -102,18 +103,28 @@ class ProtocolFaults(ProgramTestCase):
             (dict(lines=2999), "output ended after 2999 card lines"),
             (dict(extra="1\n"), "wrote after the last round"),
             (dict(status=3), "exit status 3"),
-            (dict(status="wait"), "no output within 2000 ms"),
-            (dict(sleep=5), "no output within 2000 ms after card line 10"),
         ]
         for player, message in cases:
             with self.subTest(player=player):
-                # The time-out leaves a loaded machine ample time for the
-                # fake player's own start-up.
-                r = run_fake(kind, timeout_ms=2000, **player)
-                self.assertEqual(r.rc, 1, r.out[-300:])
-                last = r.out.splitlines()[-1]
-                self.assertTrue(last.startswith("protocol error: "), last)
-                self.assertIn(message, last)
+                self.assert_protocol_error(run_fake(kind, **player), message)
+
+    def test_silent_player_is_stopped(self):
+        # The time-out only catches a hang: the fake players below never write
+        # again, so any time-out long enough for a loaded machine shows it.
+        kind = ["--kind", 2, "--seed", 3]
+        cases = [
+            (dict(status="wait"), "no output within 10000 ms after card line 3000"),
+            (dict(sleep=3600), "no output within 10000 ms after card line 10"),
+        ]
+        for player, message in cases:
+            with self.subTest(player=player):
+                self.assert_protocol_error(run_fake(kind, timeout_ms=10000, **player), message)
+
+    def assert_protocol_error(self, r, message):
+        self.assertEqual(r.rc, 1, r.out[-300:])
+        last = r.out.splitlines()[-1]
+        self.assertTrue(last.startswith("protocol error: "), last)
+        self.assertIn(message, last)
 
     def test_player_may_stop_waiting_once_replies_end_or_break(self):
         # After the script runs out (or sends no number) the player's reads

@@ -50,10 +50,10 @@ class Examples(ProgramTestCase):
         self.expect_output("divisor-tally", "0\n", "")
 
     def test_is_a_32_bit_program(self):
-        with open(progtest.program("divisor-tally"), "rb") as f:
-            header = f.read(5)
-        self.assertEqual(header[:4], b"\x7fELF")
-        self.assertEqual(header[4], 1, "ELFCLASS32 expected")
+        # Also where the tests run it through an emulator: the program under
+        # test is still the 32-bit build.
+        self.assertTrue(progtest.is_32_bit(progtest.program("divisor-tally")),
+                        "an ELF file of class 32 expected")
 
 
 class AgainstBruteForce(ProgramTestCase):

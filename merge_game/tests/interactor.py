@@ -26,8 +26,8 @@ from dataclasses import dataclass
 
 import progtest
 
-READ_TIMEOUT = 10.0
-EXIT_TIMEOUT = 20.0
+READ_TIMEOUT = progtest.scaled(30.0)
+EXIT_TIMEOUT = progtest.scaled(30.0)
 
 
 class PeerError(Exception):

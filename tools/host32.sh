@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Whether this host can start 32-bit x86 programs, and how to run them if not.
+#   host32.sh check    status 0 when a 32-bit program starts natively here,
+#                      1 when it does not, 2 when none can be built (no multilib)
+#   host32.sh runner   the command prefix for 32-bit programs here: nothing when
+#                      they start natively, else tools/run32 (qemu-i386)
+# The check builds a tiny 32-bit program and starts it.
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+check() {
+  local dir rc=2
+  dir=$(mktemp -d)
+  printf 'int main(void) { return 0; }\n' >"$dir/t.c"
+  if gcc -m32 -o "$dir/t" "$dir/t.c" 2>/dev/null; then
+    rc=1
+    "$dir/t" 2>/dev/null && rc=0
+  fi
+  rm -rf "$dir"
+  return $rc
+}
+case "${1:-}" in
+  check) check; exit $? ;;
+  runner) check; [ $? -eq 1 ] && echo "$here/run32" ;;
+  *) echo "usage: host32.sh check|runner" >&2; exit 2 ;;
+esac
+exit 0
