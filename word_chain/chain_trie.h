@@ -130,15 +130,27 @@ struct Solver {
     }
 
     // Numbers v's subtree: blocks in post-order, children in letter order.
+    // It recurses once per trie level; the work of each node is kept out of
+    // line so that a level takes a small stack frame.
     void b_get_sorted(int32_t v, NodeKey key) {
-        mp[key] = v;
+        enter_key(key, v);
         for (int32_t i = 0; i < 26; i++) {
             const int32_t d = b[v].next[i];
             if (d == -1) continue;
             b_get_sorted(d, NodeKey((key.first * base + i + 1) % mod1,
                                     (key.second * base + i + 1) % mod2));
-            b[v].ids.insert(b[v].ids.end(), b[d].ids.begin(), b[d].ids.end());
+            append_ids(v, d);
         }
+        number_block(v);
+    }
+
+    __attribute__((noinline)) void enter_key(NodeKey key, int32_t v) { mp[key] = v; }
+
+    __attribute__((noinline)) void append_ids(int32_t v, int32_t d) {
+        b[v].ids.insert(b[v].ids.end(), b[d].ids.begin(), b[d].ids.end());
+    }
+
+    __attribute__((noinline)) void number_block(int32_t v) {
         b[v].l = start_do;
         start_do += int32_t(b[v].ids.size());
         b[v].r = start_do - 1;
