@@ -35,8 +35,8 @@ CASES = [
     (2, ["ab", "bc"], [-1], {ANYLENGTH: [1]}),
     # Long runs of one letter: only the overlap that no further letter of the
     # run lengthens is a step. The single-key programs' unreduced exclusion
-    # value stops matching past six letters (for a: seven) and admits
-    # overlaps inside the run.
+    # value stops matching at most overlaps of six letters or more (for a:
+    # seven or more) and admits those overlaps inside the run.
     (1, ["a" * 10, "a" * 10], [10], {SINGLE_KEY: [7], ALLRUNS: [1]}),
     (1, ["b" * 10, "b" * 10], [10], {SINGLE_KEY: [6], ALLRUNS: [1]}),
     (1, ["a" * 8, "a" * 8], [8], {SINGLE_KEY: [7], ALLRUNS: [1]}),
