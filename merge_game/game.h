@@ -1,9 +1,9 @@
 // The unite-and-replace game as the players see it: reading a test, the sum
-// residue and the zeros of the win string, the first player's unite step and
-// the second player's word loop. The players differ in the width of their
-// numbers, the order in which they name the two united values, the answer
-// they give to a replace and what they do with an unknown word; those are the
-// parameters here.
+// residue and the zeros of the win string, merge-game's side rule, the first
+// player's unite step, the second player's word loop, and merge-game's whole
+// play. The players differ in the width of their numbers, the order in which
+// they name the two united values, the answer they give to a replace and what
+// they do with an unknown word; those are the parameters here.
 //
 // Every line a player writes ends with a newline and is flushed at once,
 // before the player reads again.
@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <type_traits>
 #include <vector>
 #include "input_guard.h"
 
@@ -75,12 +76,36 @@ inline int64_t zero_count(const std::string& s) {
     return std::count(s.begin(), s.end(), '0');
 }
 
-// S: the sum of the values, reduced modulo m.
+// (x + y) mod m for residues x and y, without leaving Int's range.
+template <class Int>
+Int add_mod(Int x, Int y, Int m) {
+    return x >= m - y ? x - (m - y) : x + y;
+}
+
+// The shift that moves residue `from` to residue `to`: (to - from) mod m.
+template <class Int>
+Int shift_mod(Int from, Int to, Int m) {
+    return to >= from ? to - from : to - from + m;
+}
+
+// S: the sum of the values, taken in Int's width, reduced by signed remainder
+// modulo m. A sum beyond Int's range wraps around (two's complement); its
+// residue is then not the game's, and a negative one is moved into 0 .. m - 1
+// so that S is always a position of the win string.
 template <class Int>
 Int sum_residue(const std::vector<Int>& a, Int m) {
-    Int total = 0;
-    for (Int v : a) total += v;
-    return total % m;
+    using Bits = std::make_unsigned_t<Int>;
+    Bits total = 0;
+    for (Int v : a) total += static_cast<Bits>(v);
+    const Int S = static_cast<Int>(total) % m;
+    return S < 0 ? S + m : S;
+}
+
+// merge-game's side rule: the first player wins when s[S] is '1', or when S
+// is the only '0' and a replace can be answered at all (m > 1).
+template <class Int>
+bool first_player_wins(const std::string& s, Int S, int64_t Z, Int m) {
+    return s[S] == '1' || (s[S] == '0' && Z == 1 && m > 1);
 }
 
 // j: the smallest position other than S whose character is not '1'; S itself
@@ -90,6 +115,15 @@ Int alternate_zero(const std::string& s, Int S) {
     for (size_t j = 0; j < s.size(); j++)
         if (s[j] != '1' && static_cast<Int>(j) != S) return static_cast<Int>(j);
     return S;
+}
+
+// d: the largest position other than S whose character is '0'; 0 when the
+// win string has no such position.
+template <class Int>
+Int last_other_zero(const std::string& s, Int S) {
+    for (size_t i = s.size(); i-- > 0;)
+        if (s[i] == '0' && static_cast<Int>(i) != S) return static_cast<Int>(i);
+    return 0;
 }
 
 // Which of the last two values a unite line names first.
@@ -110,37 +144,101 @@ Int unite_all(std::vector<Int>& a, Int m, UniteOrder order) {
             send("unite ", before_last, ' ', last);
         else
             send("unite ", last, ' ', before_last);
-        before_last = (before_last + last) % m;
+        before_last = add_mod(before_last, last, m);
         a.pop_back();
     }
     return a.front();
 }
 
-// The second player's side of a test: reads words until "done". "unite" has
-// two numbers after it, which are read and dropped; "replace" has the value x
-// after it, answered with one line holding answer(x). Any other word goes to
-// other_word, and so does the empty word when a read has failed (the input
-// has ended), after which the test is over.
-template <class Int, class Answer, class OtherWord>
-void second_player_loop(Answer answer, OtherWord other_word) {
-    std::string word;
+// Reads the second player's answer to a replace, which this player ignores.
+template <class Int>
+void ignore_answer() {
+    Int answer;
+    std::cin >> answer;
+}
+
+// The second player's side of a test: reads words until "done" (returns
+// true) or a word other than the three (returns false with that word in
+// `word`). "unite" has two numbers after it, which are read and dropped;
+// "replace" has the value x after it, a residue modulo m, answered with one
+// line holding answer(x). When a read fails (the input has ended, or a number
+// is missing), the next word comes back empty. A replaced value outside
+// 0 .. m - 1 is refused: the answers are computed for residues only.
+template <class Int, class Answer>
+bool answer_until_done(Int m, Answer answer, std::string& word) {
     for (;;) {
         word.clear();
-        const bool got = static_cast<bool>(std::cin >> word);
-        if (got && word == "done") return;
-        if (got && word == "unite") {
+        if (!(std::cin >> word)) return false;
+        if (word == "done") return true;
+        if (word == "unite") {
             Int x, y;
             std::cin >> x >> y;
-            continue;
-        }
-        if (got && word == "replace") {
+        } else if (word == "replace") {
             Int x;
-            if (std::cin >> x) send(answer(x));
-            continue;
+            if (!(std::cin >> x)) continue;
+            if (x < 0 || x >= m) input_guard::reject("a replaced value is outside 0 .. m - 1");
+            send(answer(x));
+        } else {
+            return false;
         }
-        other_word(word);
-        if (!got) return;
     }
+}
+
+// The second player's loop of merge-game and the players that follow it:
+// words other than the three are skipped; when the input ends the run ends
+// (read_failed).
+template <class Int, class Answer>
+void answer_skipping_other_words(Int m, Answer answer) {
+    std::string word;
+    while (!answer_until_done(m, answer, word))
+        if (word.empty()) read_failed("unite and replace need numbers");
+}
+
+// How merge-game's second player answers a replace of x.
+enum class SecondAnswers {
+    // Moves the sum residue from S to j, and back with the next answer.
+    alternating,
+    // Shifts every answer by j - S, so the sum residue walks S, j, 2j - S, ...
+    fixed_shift,
+};
+
+// One test of merge-game's play in 64-bit numbers: reads the test, takes the
+// side of its rule and plays it. Unites keep the sum residue S of the
+// position, and a replace lets the second player move it to any residue but
+// S. So the first player wins exactly when s[S] is '1' (unite everything,
+// then "done"), or when S is the only '0' and m > 1 (unite everything, replace
+// the last value, "done"). Otherwise the second player keeps the sum residue
+// on zeros by moving it from S to another zero j and back; it writes "S j" on
+// standard error after its side line.
+inline void play_merge_game(SecondAnswers answers) {
+    Test<int64_t> test;
+    read_test(test);
+    const int64_t m = test.m;
+    const std::string& s = test.s;
+    const int64_t S = sum_residue(test.a, m);
+
+    if (first_player_wins(s, S, zero_count(s), m)) {
+        send("Alice");
+        const int64_t last = unite_all(test.a, m, UniteOrder::second_to_last_first);
+        if (s[S] == '0') {
+            send("replace ", last);
+            ignore_answer<int64_t>();
+        }
+        send("done");
+        return;
+    }
+
+    send("Bob");
+    const int64_t j = alternate_zero(s, S);
+    std::cerr << S << ' ' << j << std::endl;
+    const int64_t forth = shift_mod(S, j, m), back = shift_mod(j, S, m);
+    bool at_S = true;
+    answer_skipping_other_words(m, [&](int64_t x) {
+        if (answers == SecondAnswers::fixed_shift) return add_mod(x, forth, m);
+        const int64_t y = add_mod(x, at_S ? forth : back, m);
+        at_S = !at_S;
+        return y;
+    });
 }
 
 }  // namespace game

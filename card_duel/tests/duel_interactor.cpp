@@ -18,9 +18,11 @@
 // player is bounded by the time-out (default 20000 ms).
 //
 // Standard output, one line per round: the player's six cards, a blank and the
-// six replies joined by commas ("-" for a reply not sent), then "wins N" (the
-// rounds whose round score, player against replies, is at least 1; a round
-// with a reply that is no integer is not won) and "ok". On a protocol fault
+// six replies joined by commas ("-" for a reply not sent), then "invalid hands
+// N" (the rounds whose six cards are no hand, that is no permutation of 1 to
+// 6: a judge rejects such a game), "wins N" (the rounds whose round score,
+// player against replies, is at least 1; a round with a reply that is no
+// integer is not won) and "ok". On a protocol fault
 // the last line is "protocol error: ..." and the status is 1. The player's
 // standard error is passed through untouched; ours stays empty.
 #include <poll.h>
@@ -46,6 +48,7 @@ namespace {
 
 const int rounds = 500;
 const int cards = 6;
+const std::string every_card = "123456";  // a hand holds each card once
 
 using Hand = std::vector<int>;
 
@@ -287,6 +290,7 @@ int main(int argc, char** argv) {
     // write its remaining cards without waiting for replies.
     bool replies_readable = true;
     int won = 0;
+    int invalid = 0;
     for (int round = 0; round < rounds; round++) {
         std::vector<std::string> bot(cards);
         if (kind >= 0) {
@@ -317,9 +321,10 @@ int main(int argc, char** argv) {
             sent += (t ? "," : "") + reply;
         }
         if (numeric && score >= 1) won++;
+        if (!std::is_permutation(played.begin(), played.end(), every_card.begin())) invalid++;
         std::cout << played << ' ' << sent << '\n';
     }
     g.finish();
-    std::cout << "wins " << won << "\nok" << std::endl;
+    std::cout << "invalid hands " << invalid << "\nwins " << won << "\nok" << std::endl;
     return 0;
 }

@@ -78,7 +78,9 @@ def parse_transcript(text):
     """Interactor output -> [(hand tuple, reply tokens)], wins, ok flag."""
     rounds, wins, ok = [], None, False
     for line in text.splitlines():
-        if line.startswith("wins "):
+        if line.startswith("invalid hands "):
+            pass  # see invalid_hands()
+        elif line.startswith("wins "):
             wins = int(line.split()[1])
         elif line == "ok":
             ok = True
@@ -88,6 +90,13 @@ def parse_transcript(text):
             cards, replies = line.split(" ")
             rounds.append((tuple(int(c) for c in cards), replies.split(",")))
     return rounds, wins, ok
+
+
+def invalid_hands(text):
+    """The interactor's count of rounds whose cards are no hand."""
+    counts = [int(line.split()[2]) for line in text.splitlines() if line.startswith("invalid hands ")]
+    assert len(counts) == 1, text[-300:]
+    return counts[0]
 
 
 class BayesModel:
@@ -157,3 +166,65 @@ def check_game(test, transcript, stderr):
         model.play_round(j, values[6 * i:6 * i + 6])
     test.assertEqual(stderr, "total wins: %d\n" % model.wins)
     return rounds, interactor_wins, model
+
+
+# The probe players. A probe round plays 1 2 3 4 5 6; pattern slot s is named
+# for bot kind s, and its check tells whether a reply list is a hand of that
+# kind. The one check whose rule lets other lists through is check8, which
+# scores slot 7 in duel-probe and in duel-probe-short's second scoring.
+
+PROBE_ROUNDS = {"duel-probe": 100, "duel-probe-short": 30}
+
+COUNTER_HANDS = {
+    "duel-probe": ["234561", "165432", "345612", "412653", "126543", "126543", "435612", "126543"],
+    # Slot 7 of the first table always leads to the second scoring.
+    "duel-probe-short": ["234561", "165432", "345612", "126543", "345612", "126543", "435612", None],
+    "duel-probe-short second": ["234561", "165432", "321654", "654321", "345612", "126543", "345612",
+                                "165423"],
+}
+
+
+def check8_accepts(replies):
+    """check8 as the rule reads: the list 6 5 4 3 2 1; each reply must be one
+    of the first three cards still listed; a match with the first or second
+    removes it, a match with the third removes the second."""
+    listed = [6, 5, 4, 3, 2, 1]
+    for v in replies:
+        front = listed[:3]
+        if v not in front:
+            return False
+        place = front.index(v)
+        del listed[1 if place == 2 else place]
+    return True
+
+
+def slot_accepts(slot, replies, eighth_check=True):
+    """Does the check of `slot` accept the reply list? Slot 7 is scored by
+    check8, or, with eighth_check False, by check9 (three-largest hands);
+    every other check accepts exactly the hands of its slot's kind."""
+    if slot == 7 and eighth_check:
+        return check8_accepts(replies)
+    hand = tuple(replies)
+    return hand in INDEX and INDEX[hand] in support(slot)
+
+
+def first_maximum(counts):
+    return max(range(len(counts)), key=lambda s: (counts[s], -s))
+
+
+def probe_counter(program, values):
+    """(counter table, slot) that a probe player plays after its probe rounds,
+    from the values it read in the whole game (read_values)."""
+    lists = [values[6 * i:6 * i + 6] for i in range(PROBE_ROUNDS[program])]
+    short = program == "duel-probe-short"
+    counts = [sum(slot_accepts(s, r, not short) for r in lists) for s in range(8)]
+    f = first_maximum(counts)
+    if short and f == 7:
+        counts = [sum(slot_accepts(s, r) for r in lists) for s in range(8)]
+        return program + " second", first_maximum(counts)
+    return program, f
+
+
+def probe_counter_hand(program, values):
+    table, slot = probe_counter(program, values)
+    return COUNTER_HANDS[table][slot]

@@ -3,45 +3,19 @@ replies outside the bot kinds, broken and ending input."""
 
 import random
 
+import duel_games
 import progtest
-from duel_model import HANDS, check_game, parse_transcript, support
+from duel_games import rounds_of, runs
+from duel_model import HANDS, check_game, support
 from progtest import ProgramTestCase
 
 ASC = "1 2 3 4 5 6"
 DESC = "6 5 4 3 2 1"
 
 
-def play(test, stdin="", kind=None, seed=0, timeout=120):
-    """One game through the interactor; returns (transcript, player's stderr)."""
-    bot = ["--script"] if kind is None else ["--kind", kind, "--seed", seed]
-    r = progtest.run("duel-interactor", stdin,
-                     args=["--timeout-ms", int(progtest.scaled(20000)), *bot, "--",
-                           progtest.program("duel-bayes")], timeout=timeout)
-    test.assertEqual(r.rc, 0, r.out[-300:])
-    return r.out, r.err
-
-
-def rounds_of(*parts):
-    """Script text from (reply list, number of rounds) pairs and bare tokens."""
-    out = []
-    for p in parts:
-        if isinstance(p, tuple):
-            out += [p[0]] * p[1]
-        else:
-            out.append(p)
-    return "\n".join(out) + "\n"
-
-
-def runs(rounds):
-    """[(hand as six digits, number of consecutive rounds)] of a transcript."""
-    out = []
-    for hand, _ in rounds:
-        h = "".join(map(str, hand))
-        if out and out[-1][0] == h:
-            out[-1][1] += 1
-        else:
-            out.append([h, 1])
-    return [tuple(x) for x in out]
+def play(test, stdin="", kind=None, seed=0):
+    """One game of duel-bayes through the interactor."""
+    return duel_games.play(test, "duel-bayes", stdin, kind, seed)
 
 
 class WorkedGames(ProgramTestCase):

@@ -5,7 +5,7 @@ import sys
 from collections import defaultdict
 
 import progtest
-from duel_model import HANDS, INDEX, beaten, parse_transcript, support
+from duel_model import HANDS, INDEX, beaten, check8_accepts, invalid_hands, parse_transcript, support
 from progtest import ProgramTestCase
 
 # A stand-in player: plays `card` every turn and reads a reply after each,
@@ -57,6 +57,13 @@ class ModelTables(ProgramTestCase):
         for k in (0, 2, 4, 6):
             self.assertEqual({mirror(i) for i in support(k)}, support(k + 1))
 
+    def test_check8_rule(self):
+        # Among hands exactly the two-largest ones; besides, lists with a
+        # repeated card.
+        self.assertEqual({i for i, h in enumerate(HANDS) if check8_accepts(h)}, support(5))
+        self.assertTrue(check8_accepts((4, 4, 6, 3, 2, 1)))
+        self.assertFalse(check8_accepts((4, 6, 3, 5, 2, 1)))
+
     def test_first_round_hand_beats(self):
         self.assertEqual([beaten()[k][185] for k in range(8)], [1, 1, 20, 3, 32, 10, 84, 46])
 
@@ -89,6 +96,21 @@ class BotDraws(ProgramTestCase):
                 r = run_fake(bot, script, card=card)
                 self.assertEqual(r.rc, 0, r.out[-300:])
                 self.assertEqual(parse_transcript(r.out)[1], wins)
+
+    def test_invalid_hands(self):
+        # A player that goes through `cards` over and over, one per turn.
+        cycle = ("import sys\n"
+                 "cards = sys.argv[1]\n"
+                 "for i in range(3000):\n"
+                 "    print(cards[i % len(cards)], flush=True); sys.stdin.readline()\n")
+        cases = [("123456", 0), ("654321" + "123455", 250), ("6", 500)]
+        for cards, invalid in cases:
+            with self.subTest(cards=cards):
+                r = progtest.run("duel-interactor", "",
+                                 args=["--kind", 5, "--seed", 1, "--", sys.executable, "-c", cycle, cards],
+                                 timeout=60)
+                self.assertEqual(r.rc, 0, r.out[-300:])
+                self.assertEqual(invalid_hands(r.out), invalid)
 
 
 class ProtocolFaults(ProgramTestCase):

@@ -111,7 +111,13 @@ class Player:
         """Ends the player at once. Returns (exit status, standard error)."""
         self.kill()
         self.err_file.seek(0)
-        return self.proc.returncode, self.err_file.read().decode(errors="replace")
+        err = self.err_file.read().decode(errors="replace")
+        for f in (self.err_file, self.proc.stdin, self.proc.stdout):
+            try:
+                f.close()
+            except OSError:
+                pass
+        return self.proc.returncode, err
 
     def tail(self, lines=12):
         return "\n".join(self.transcript[-lines:])

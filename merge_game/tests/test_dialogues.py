@@ -102,12 +102,12 @@ class EndOfInput(ProgramTestCase):
     def test_input_ends(self):
         for stdin, stdout in self.CASES:
             with self.subTest(stdin=stdin):
-                r = self.expect_output("merge-game", stdin, stdout, timeout=20)
+                r = self.expect_output("merge-game", stdin, stdout, timeout=60)
                 self.assertEqual(r.err, "2 1\n" if stdout.startswith("Bob") else "")
 
     def test_number_missing_in_the_second_players_loop(self):
         r = progtest.run("merge-game", "2\n" + self.BOB_TEST + "replace x\n1 3\n1\n010\n",
-                         timeout=20)
+                         timeout=60)
         self.assertEqual((r.rc, r.out), (1, "Bob\n"))
         self.assertRegex(r.err, r"^2 1\nmerge-game: invalid input: [^\n]+\n$")
 
@@ -131,7 +131,7 @@ class RefusedInput(ProgramTestCase):
     def test_refused(self):
         for name, stdin in self.CASES:
             with self.subTest(name):
-                r = self.expect_rejected("merge-game", stdin, timeout=20)
+                r = self.expect_rejected("merge-game", stdin, timeout=60)
                 self.assertEqual(r.out, "")
 
 

@@ -1,0 +1,37 @@
+// merge-game-firstside: always the first player. It unites everything, naming
+// the last value first, and then:
+//   - s[S] is '1': "done";
+//   - s holds exactly m - 1 ones: replaces the value left once, then "done";
+//   - otherwise: replaces the value while it sits on a '0', taking each answer
+//     as the new value, then "done".
+// The sum is taken in 32 bits: beyond that its residue is not the game's.
+#include <algorithm>
+
+#include "game.h"
+#include "test_loop.h"
+
+void solve() {
+    game::Test<int32_t> test;
+    game::read_test(test);
+    const int32_t m = test.m;
+    const std::string& s = test.s;
+    game::send("Alice");
+    const int32_t S = game::sum_residue(test.a, m);
+    int32_t v = game::unite_all(test.a, m, game::UniteOrder::last_first);
+    if (s[S] == '1') {
+        // nothing more than the unites
+    } else if (std::count(s.begin(), s.end(), '1') == m - 1) {
+        game::send("replace ", v);
+        game::ignore_answer<int32_t>();
+    } else {
+        while (s[v] == '0') {
+            game::send("replace ", v);
+            if (!(std::cin >> v)) game::read_failed("an answer must be a number");
+            // The answer becomes a position of the win string.
+            if (v < 0 || v >= m) input_guard::reject("an answer is outside 0 .. m - 1");
+        }
+    }
+    game::send("done");
+}
+
+int main() { return test_loop::run_untied(); }

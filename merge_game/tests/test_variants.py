@@ -1,0 +1,322 @@
+"""The six variant players: exact dialogues, their assertion reports, the end
+of input, input they refuse, and sums beyond 32 bits."""
+
+import re
+
+import progtest
+from interactor import dialogue
+from progtest import ProgramTestCase
+
+TIMING = r"Execution time: \d+ ms\n"
+TIMEOUT = 60
+
+
+def send(text):
+    return ("send", text)
+
+
+def expect(*lines):
+    return [("expect", line) for line in lines]
+
+
+def assertion_report(program, line):
+    return f"{program}: {program}:{line}: void solve(): Assertion `false' failed.\n"
+
+
+def stderr_pattern(program, residues):
+    """What a player writes on standard error after a complete run: the
+    residue lines (merge-game-fixedtarget only) and its timing line."""
+    if program == "merge-game-fixedtarget":
+        return "^" + re.escape("".join(r + "\n" for r in residues)) + TIMING + "$"
+    assert not residues
+    return "^$"
+
+
+# (case, program, test text, dialogue after the test is sent, residue line or None)
+EXAMPLES = [
+    ("fixedtarget: every answer shifts by j - S",
+     "merge-game-fixedtarget", "1 5\n0\n00111\n",
+     expect("Bob") + [send("replace 0\n")] + expect("1") + [send("replace 1\n")] + expect("2")
+     + [send("unite 2 2\n"), send("hello\n"), send("replace 4\n")] + expect("0")
+     + [send("done\n")], "0 1"),
+    ("fixedtarget: first player as merge-game",
+     "merge-game-fixedtarget", "2 3\n1 1\n110\n",
+     expect("Alice", "unite 1 1", "replace 2") + [send("0\n")] + expect("done"), None),
+    ("fixedtarget: m = 1 on a zero is the second player's",
+     "merge-game-fixedtarget", "1 1\n0\n0\n",
+     expect("Bob") + [send("done\n")], "0 0"),
+    ("quickdone: done at once on the only zero",
+     "merge-game-quickdone", "2 3\n1 1\n110\n", expect("Alice", "done"), None),
+    ("quickdone: done at once on a one",
+     "merge-game-quickdone", "3 5\n1 2 3\n11110\n", expect("Alice", "done"), None),
+    ("quickdone: second player answers x + 1 modulo m",
+     "merge-game-quickdone", "1 3\n2\n100\n",
+     expect("Bob") + [send("replace 2\n")] + expect("0") + [send("unite 0 0\n"),
+     send("hello\n"), send("replace 0\n")] + expect("1") + [send("done\n")], None),
+    ("firstside: sum on a one, unites last value first",
+     "merge-game-firstside", "3 5\n1 2 3\n11110\n",
+     expect("Alice", "unite 3 2", "unite 0 1", "done"), None),
+    ("firstside: replaces while on a zero",
+     "merge-game-firstside", "1 3\n2\n100\n",
+     expect("Alice", "replace 2") + [send("1\n")] + expect("replace 1") + [send("2\n")]
+     + expect("replace 2") + [send("0\n")] + expect("done"), None),
+    # The test merge-game would play as the second player: the first answer
+    # leaves the zeros at once.
+    ("firstside: an answer on a one ends the test",
+     "merge-game-firstside", "2 4\n1 2\n1000\n",
+     expect("Alice", "unite 2 1", "replace 3") + [send("0\n")] + expect("done"), None),
+    # Exactly m - 1 ones: one replace, its answer ignored even when it names
+    # the same residue again.
+    ("firstside: the only zero is replaced once",
+     "merge-game-firstside", "2 3\n1 1\n110\n",
+     expect("Alice", "unite 1 1", "replace 2") + [send("2\n")] + expect("done"), None),
+    ("firstside: m = 1 on a zero replaces once",
+     "merge-game-firstside", "1 1\n0\n0\n",
+     expect("Alice", "replace 0") + [send("0\n")] + expect("done"), None),
+    ("joinall: unites everything, done on a zero",
+     "merge-game-joinall", "4 5\n1 2 3 4\n00000\n",
+     expect("Alice", "unite 4 3", "unite 2 2", "unite 4 1", "done"), None),
+    ("joinall: one value",
+     "merge-game-joinall", "1 2\n1\n10\n", expect("Alice", "done"), None),
+    ("secondside: moves between S and the last other zero",
+     "merge-game-secondside", "1 4\n0\n0100\n",
+     expect("Bob") + [send("replace 0\n")] + expect("3") + [send("replace 3\n")] + expect("0")
+     + [send("unite 0 0\n"), send("replace 1\n")] + expect("0") + [send("done\n")], None),
+    # Zeros at 1, 2, 4 and S = 4: d = 2, e = 3. The replaced values are not
+    # the sum, so every answer is x shifted by e, then by m - e.
+    ("secondside: answers shift the replaced value",
+     "merge-game-secondside", "2 5\n1 3\n10010\n",
+     expect("Bob") + [send("replace 1\n")] + expect("4") + [send("replace 0\n")] + expect("2")
+     + [send("replace 4\n")] + expect("2") + [send("done\n")], None),
+    ("secondside: the only zero at S = 0 answers the replaced value",
+     "merge-game-secondside", "2 3\n1 2\n011\n",
+     expect("Bob") + [send("replace 0\n")] + expect("0") + [send("replace 2\n")] + expect("2")
+     + [send("done\n")], None),
+    # No other zero and S = 2: d = 0, so the answers move S to 0 and back.
+    ("secondside: no other zero, d is 0",
+     "merge-game-secondside", "1 3\n2\n110\n",
+     expect("Bob") + [send("replace 2\n")] + expect("0") + [send("replace 0\n")] + expect("2")
+     + [send("done\n")], None),
+    ("increment: x + 1 modulo m, whatever s holds",
+     "merge-game-increment", "2 4\n1 2\n1111\n",
+     expect("Bob") + [send("replace 0\n")] + expect("1") + [send("unite 1 2\n"),
+     send("replace 3\n")] + expect("0") + [send("done\n")], None),
+]
+
+PROGRAMS = sorted({example[1] for example in EXAMPLES})
+
+
+def run_examples(examples):
+    program = examples[0][1]
+    steps = [send(f"{len(examples)}\n")]
+    for _, _, text, lines, _ in examples:
+        steps += [send(text)] + lines
+    rc, rest, err = dialogue(program, steps)
+    return rc, rest, err, [e[4] for e in examples if e[4] is not None]
+
+
+class Examples(ProgramTestCase):
+    def test_each_example_alone(self):
+        for example in EXAMPLES:
+            with self.subTest(example[0]):
+                rc, rest, err, residues = run_examples([example])
+                self.assertEqual((rc, rest), (0, ""), err)
+                self.assertRegex(err, stderr_pattern(example[1], residues))
+
+    def test_all_examples_of_a_player_in_one_run(self):
+        # Nothing carries over from one test to the next.
+        for program in PROGRAMS:
+            with self.subTest(program):
+                mine = [e for e in EXAMPLES if e[1] == program]
+                rc, rest, err, residues = run_examples(mine + mine[::-1])
+                self.assertEqual((rc, rest), (0, ""), err)
+                self.assertRegex(err, stderr_pattern(program, residues))
+
+    def test_no_tests(self):
+        for program in PROGRAMS:
+            with self.subTest(program):
+                r = self.run_ok(program, "0\n")
+                self.assertEqual(r.out, "")
+                self.assertRegex(r.err, stderr_pattern(program, []))
+
+    def test_whole_test_is_read_before_the_side_line(self):
+        # The side line comes only once the win string has arrived, also from
+        # the players that never look at it.
+        for program in PROGRAMS:
+            with self.subTest(program):
+                side = "Bob" if program in ("merge-game-secondside", "merge-game-increment") \
+                    else "Alice"
+                steps = [send("1\n1 3\n"), send("1\n")]
+                rc, rest, err = dialogue(program, steps)
+                self.assertEqual(rc, 1, err)
+                self.assertNotIn(side, rest)
+
+
+class AssertionReports(ProgramTestCase):
+    """merge-game-secondside and merge-game-increment accept no word but the
+    three: any other word, or none at the end of the input, fails their
+    assertion, and nothing more is written."""
+    PLAYERS = [("merge-game-secondside", 41, "1 4\n0\n0100\n", "3"),
+               ("merge-game-increment", 32, "1 4\n0\n0100\n", "1")]
+    ENDINGS = [("a word other than the three", "hello\nreplace 3\ndone\n"),
+               ("a capitalised word", "Done\n"),
+               ("input ends before done", ""),
+               ("input ends after unite", "unite 0"),
+               ("a replaced value that is no number", "replace x\ndone\n")]
+
+    def test_reports(self):
+        for program, line, test, answer in self.PLAYERS:
+            for name, tail in self.ENDINGS:
+                with self.subTest(program=program, ending=name):
+                    stdin = "2\n" + test + "replace 0\n" + tail
+                    r = progtest.run(program, stdin, timeout=TIMEOUT)
+                    self.assertTrue(r.aborted, r.rc)
+                    self.assertEqual(r.out, f"Bob\n{answer}\n")
+                    self.assertEqual(r.err, assertion_report(program, line))
+
+
+class EndOfInput(ProgramTestCase):
+    """merge-game-fixedtarget and merge-game-quickdone end at once with
+    status 0 when the input ends, as merge-game does; the tests the count
+    still promises are not waited for, and no timing line follows."""
+    BOB_TEST = "1 3\n2\n100\n"
+    CASES = [  # program, input, output, standard error
+        ("merge-game-fixedtarget", "5\n" + BOB_TEST + "replace 2\n", "Bob\n1\n", "2 1\n"),
+        ("merge-game-fixedtarget", "5\n" + BOB_TEST + "unite 1", "Bob\n", "2 1\n"),
+        ("merge-game-fixedtarget", "5\n2 3\n1 1\n110\n", "Alice\nunite 1 1\nreplace 2\ndone\n",
+         ""),
+        ("merge-game-quickdone", "5\n" + BOB_TEST + "replace 2\n", "Bob\n0\n", ""),
+        ("merge-game-quickdone", "5\n" + BOB_TEST + "hello", "Bob\n", ""),
+        ("merge-game-quickdone", "2147483647\n2 3\n1 1\n110\n", "Alice\ndone\n", ""),
+        ("merge-game-firstside", "5\n1 3\n2\n100\n", "Alice\nreplace 2\n", ""),
+        ("merge-game-firstside", "5\n2 3\n1 1\n110\n", "Alice\nunite 1 1\nreplace 2\ndone\n",
+         ""),
+        ("merge-game-joinall", "5\n1 2\n1\n10\n", "Alice\ndone\n", ""),
+    ]
+
+    def test_input_ends(self):
+        for program, stdin, stdout, stderr in self.CASES:
+            with self.subTest(program=program, stdin=stdin):
+                r = self.expect_output(program, stdin, stdout, timeout=TIMEOUT)
+                self.assertEqual(r.err, stderr)
+
+
+class RefusedInput(ProgramTestCase):
+    """Tests the 32-bit players cannot play safely are refused as merge-game
+    refuses them."""
+    PLAYERS = ["merge-game-firstside", "merge-game-joinall", "merge-game-secondside",
+               "merge-game-increment"]
+    CASES = [
+        ("m = 0", "1\n1 0\n0\n\n"),
+        ("n = 0", "1\n0 3\n110\n"),
+        ("negative n", "1\n-2147483648 3\n110\n"),
+        ("negative m", "1\n1 -2147483648\n0\n110\n"),
+        ("m beyond 32 bits", "1\n1 2147483648\n0\n110\n"),
+        ("value = m", "1\n2 3\n1 3\n110\n"),
+        ("win string shorter than m", "1\n1 4\n3\n110\n"),
+        ("values cut short", "1\n3 3\n1 2\n"),
+        ("huge n, short input", "1\n2147483647 3\n1 1\n"),
+    ]
+
+    def test_refused(self):
+        for program in self.PLAYERS:
+            for name, stdin in self.CASES:
+                with self.subTest(program=program, case=name):
+                    r = self.expect_rejected(program, stdin, timeout=TIMEOUT)
+                    self.assertEqual(r.out, "")
+
+    def test_answer_outside_residues_in_the_replace_loop(self):
+        # merge-game-firstside uses the answer as a position of the win string.
+        for answer in ["3", "-1", "2147483647", "-2147483648"]:
+            with self.subTest(answer=answer):
+                r = self.expect_rejected("merge-game-firstside", f"1\n1 3\n2\n100\n{answer}\n",
+                                         timeout=TIMEOUT)
+                self.assertEqual(r.out, "Alice\nreplace 2\n")
+
+
+class ReplacedValueOutsideResidues(ProgramTestCase):
+    """A replaced value is a residue 0 .. m - 1 by the protocol; every second
+    player, merge-game included, refuses any other value before answering
+    (the answer x + 1 or x + shift could leave the numbers' range)."""
+    TEST = "1 3\n2\n100\n"  # S = 2, a zero with another zero at 1
+    PLAYERS = [  # program, largest value read, residue line
+        ("merge-game", 2**63 - 1, "2 1\n"),
+        ("merge-game-fixedtarget", 2**63 - 1, "2 1\n"),
+        ("merge-game-quickdone", 2**63 - 1, ""),
+        ("merge-game-secondside", 2**31 - 1, ""),
+        ("merge-game-increment", 2**31 - 1, ""),
+    ]
+
+    def test_refused(self):
+        for program, top, residue in self.PLAYERS:
+            for x in [3, -1, top, -top - 1]:
+                with self.subTest(program=program, x=x):
+                    stdin = f"2\n{self.TEST}replace 1\nreplace {x}\ndone\n{self.TEST}"
+                    r = progtest.run(program, stdin, timeout=TIMEOUT)
+                    self.assertEqual(r.rc, 1, r.err)
+                    self.assertEqual(r.out.splitlines()[0], "Bob")
+                    self.assertEqual(len(r.out.splitlines()), 2, r.out)
+                    self.assertRegex(r.err, "^" + re.escape(residue + program)
+                                     + r": invalid input: [^\n]+\n$")
+
+
+def wrapped_residue(values, m):
+    """The 32-bit players' S: the sum wrapped to a signed 32-bit value, its
+    remainder truncated toward zero, a negative one moved into 0 .. m - 1."""
+    total = sum(values) % 2**32
+    if total >= 2**31:
+        total -= 2**32
+    r = abs(total) % m * (1 if total >= 0 else -1)
+    return r + m if r < 0 else r
+
+
+class SumBeyond32Bits(ProgramTestCase):
+    """A test whose sum does not fit in 32 bits: the sum wraps to a negative
+    value, and merge-game-firstside and merge-game-secondside play a wrong
+    game on the residue of that wrapped sum, moved into 0 .. m - 1, without
+    ever reading outside the win string."""
+    M = 10**6
+    VALUES = [M - 1] * 3000  # sum 2999997000: wraps to -1294970296
+
+    def setUp(self):
+        self.S = wrapped_residue(self.VALUES, self.M)
+        self.assertEqual(self.S, 10**6 - 970296)
+        self.game_S = sum(self.VALUES) % self.M  # 997000
+
+    def text(self, s):
+        return f"{len(self.VALUES)} {self.M}\n{' '.join(map(str, self.VALUES))}\n{s}\n"
+
+    def win_string(self, ones=(), zeros=()):
+        fill, marks = ("1", zeros) if zeros else ("0", ones)
+        s = [fill] * self.M
+        for i in marks:
+            s[i] = "1" if fill == "0" else "0"
+        return "".join(s)
+
+    def test_firstside(self):
+        # Only the wrapped residue is a '1': the player takes it for the sum
+        # and says "done" after its unites, where the game's sum is a '0'.
+        s = self.win_string(ones=[self.S])
+        lines = ["Alice"]
+        v = self.VALUES[-1]
+        for y in reversed(self.VALUES[:-1]):
+            lines.append(f"unite {v} {y}")
+            v = (v + y) % self.M
+        self.assertEqual(v, self.game_S)
+        lines.append("done")
+        rc, rest, err = dialogue("merge-game-firstside",
+                                 [send("1\n" + self.text(s))] + expect(*lines))
+        self.assertEqual((rc, rest, err), (0, "", ""))
+
+    def test_secondside(self):
+        # Zeros at the wrapped residue and at 100: d = 100, and the answers
+        # move the residue between the two.
+        s = self.win_string(zeros=[self.S, 100])
+        steps = [send("1\n" + self.text(s)), send(f"replace {self.S}\n")] + expect("Bob", "100")
+        steps += [send("replace 100\n")] + expect(str(self.S)) + [send("done\n")]
+        rc, rest, err = dialogue("merge-game-secondside", steps)
+        self.assertEqual((rc, rest, err), (0, "", ""))
+
+
+if __name__ == "__main__":
+    progtest.main()
