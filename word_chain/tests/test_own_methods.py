@@ -68,9 +68,10 @@ def expected_answers(cases):
 
 class StepRule(ProgramTestCase):
     def shared_cases(self):
-        # The worked cases of the reference with k >= 0 (below 0 the reference
-        # admits no step, these programs act as k = 1).
-        return [c for c in CASES if c[0] >= 0] + OWN_CASES
+        # The worked cases of the reference with k >= 0, with the reference's
+        # answers (below 0 the reference admits no step, these programs act as
+        # k = 1).
+        return [(k, words, answers) for k, words, answers, *_ in CASES if k >= 0] + OWN_CASES
 
     def test_cases_in_one_file_both_orders(self):
         cases = self.shared_cases()
