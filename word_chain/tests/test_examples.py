@@ -132,18 +132,22 @@ class Frames(ProgramTestCase):
                 self.assertEqual(r.out, "1 \n")
 
 
+# Input that every word chain program refuses with its one-line error.
+MALFORMED = {
+    "no words in a test": "1\n0 1\n",
+    "negative word count": "1\n-2 1\n",
+    "fewer words than announced": "1\n3 1\nab ba\n",
+    "more tests than given": "2\n2 1\nab ba\n",
+    "count not a number": "1\nx 1\nab\n",
+    "k missing": "1\n1\n",
+    "empty input": "",
+}
+
+
 class Limits(ProgramTestCase):
     def test_input_outside_the_format_is_rejected(self):
-        cases = {
-            "no words in a test": "1\n0 1\n",
-            "negative word count": "1\n-2 1\n",
-            "fewer words than announced": "1\n3 1\nab ba\n",
-            "more tests than given": "2\n2 1\nab ba\n",
-            "count not a number": "1\nx 1\nab\n",
-            "empty input": "",
-        }
         for name in ALL:
-            for what, stdin in cases.items():
+            for what, stdin in MALFORMED.items():
                 with self.subTest(name=name, case=what):
                     self.expect_rejected(name, stdin)
 

@@ -5,7 +5,7 @@ import progtest
 from progtest import ProgramTestCase, run
 
 from brute import answer_line, write_tests
-from test_examples import CASES
+from test_examples import CASES, MALFORMED
 
 # Programs whose answers are the step rule's, with k of 0 or less as k = 1.
 EXACT = ("chain-rangetree", "chain-scan", "chain-suffixmap", "chain-quadratic")
@@ -168,17 +168,8 @@ class Frames(ProgramTestCase):
 
 class Limits(ProgramTestCase):
     def test_input_outside_the_format_is_rejected(self):
-        cases = {
-            "no words in a test": "1\n0 1\n",
-            "negative word count": "1\n-2 1\n",
-            "fewer words than announced": "1\n3 1\nab ba\n",
-            "more tests than given": "2\n2 1\nab ba\n",
-            "count not a number": "1\nx 1\nab\n",
-            "k missing": "1\n1\n",
-            "empty input": "",
-        }
         for name in PROGRAMS:
-            for what, stdin in cases.items():
+            for what, stdin in MALFORMED.items():
                 with self.subTest(name=name, case=what):
                     r = self.expect_rejected(name, stdin)
                     self.assertNotIn("Execution time", r.err)
