@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "prefix_groups.h"
+#include "test_loop.h"
 
 struct OneKey : prefix_groups::SingleHash {
     using Map = std::unordered_map<int64_t, int64_t>;
@@ -13,4 +14,5 @@ struct OneKey : prefix_groups::SingleHash {
 
 void solve() { prefix_groups::solve<OneKey>(); }
 
-int main() { return prefix_groups::run(solve); }
+// Streams unsynchronised, cin untied; the count holds 1 before it is read.
+int main() { return test_loop::run_untied<int64_t>(1); }

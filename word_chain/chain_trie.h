@@ -29,6 +29,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "chain_io.h"
 #include "input_guard.h"
 #include "skeleton.h"
 
@@ -218,7 +219,7 @@ struct Solver {
     int64_t read_words() {
         int64_t positions = 0;
         for (int32_t i = 0; i < n; i++) {
-            if (!(std::cin >> s[i])) input_guard::reject("fewer words than announced");
+            chain_io::read_word(s[i]);
             if (s[i].size() > size_t(word_capacity)) input_guard::reject("a word is longer than 300010 letters");
             for (char c : s[i])
                 if (c < 'a' || c > 'z') input_guard::reject("a word holds a character other than a to z");
@@ -266,8 +267,8 @@ struct Solver {
     }
 
     void solve() {
-        if (!(std::cin >> n >> k)) input_guard::reject("cannot read n and k");
-        if (n < 1 || n > word_capacity) input_guard::reject("the number of words is not in 1..300010");
+        chain_io::read_counts(n, k);
+        if (n > word_capacity) input_guard::reject("more than 300010 words in a test");
         for (int32_t i = 0; i < n; i++) {
             used[i] = false;
             dist[i] = INF;
@@ -305,8 +306,7 @@ struct Solver {
             relax(w);
         }
 
-        for (int32_t i = 1; i < n; i++) std::cout << (dist[i] == INF ? -1 : dist[i]) << ' ';
-        std::cout << '\n';
+        chain_io::write_answers(dist, n, INF);
     }
 };
 

@@ -9,6 +9,7 @@
 #include <absl/container/flat_hash_map.h>
 
 #include "prefix_groups.h"
+#include "test_loop.h"
 
 struct TwoKey {
     static constexpr int hashes = 2;
@@ -35,4 +36,5 @@ struct TwoKey {
 
 void solve() { prefix_groups::solve<TwoKey>(); }
 
-int main() { return prefix_groups::run(solve); }
+// Streams unsynchronised, cin untied; the count holds 1 before it is read.
+int main() { return test_loop::run_untied<int64_t>(1); }

@@ -45,6 +45,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "chain_io.h"
 #include "input_guard.h"
 
 namespace prefix_groups {
@@ -78,15 +79,14 @@ void solve() {
     graph.clear();
 
     int64_t n = 0, k = 0;
-    if (!(std::cin >> n >> k)) input_guard::reject("cannot read n and k");
-    if (n < 1) input_guard::reject("a test needs at least one word");
+    chain_io::read_counts(n, k);
     std::vector<std::string> words;
     // Node numbers and weights stay below the words plus their letters and
     // end markers.
     int64_t nodes = n;
     for (int64_t i = 0; i < n; i++) {
         std::string w;
-        if (!(std::cin >> w)) input_guard::reject("fewer words than announced");
+        chain_io::read_word(w);
         nodes += int64_t(w.size()) + 1;
         if (nodes > int64_t(std::numeric_limits<Node>::max()))
             input_guard::reject("a test holds too many letters for the node numbers");
@@ -171,21 +171,6 @@ void solve() {
         std::cout << ' ';
     }
     std::cout << '\n';
-}
-
-// main: streams unsynchronised, cin untied; the count (1 unless read) of
-// tests, each handled by one call of the program's solve. The count is
-// tested before it is decremented, so no value that it can hold overflows.
-inline int run(void (*solve_one)()) {
-    std::ios::sync_with_stdio(false);
-    std::cin.tie(nullptr);
-    int64_t t = 1;
-    std::cin >> t;
-    while (t > 0) {
-        t--;
-        solve_one();
-    }
-    return 0;
 }
 
 // The single-key relatives: one hash, base 29 modulo 998244353, whose
