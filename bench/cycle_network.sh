@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Single-cycle network benchmarks: one test at the capacity of 16 vertices,
 # the complete graph with random weights, with all weights equal, and with
-# every pair joined twice.
+# every pair joined twice. cycle-network is the reference; cycle-network-heavy
+# runs beside it on the two densest inputs (one run each, capped).
 source "$(dirname "$0")/lib.sh"
-bench_setup
+bench_setup "4 minutes"
 
 gen() {  # gen <file> <random|equal|double>
   python3 - "$@" <<'PY'
@@ -21,9 +22,13 @@ with open(out, "w") as f:
 PY
 }
 
+FLOOR=$(floor_reader untied numbers)
 for shape in random equal double; do
-  [ -f "$WORK/cycle_$shape.txt" ] || gen "$WORK/cycle_$shape.txt" $shape
-done
-for shape in random equal double; do
-  measure "cycle-network  n=16 complete $shape" "$BIN/cycle-network" "$WORK/cycle_$shape.txt"
+  input=$WORK/cycle_$shape.txt
+  make_input "$input" gen "$shape"
+  measure_floor "input floor          n=16 complete $shape" "$FLOOR" "$input"
+  measure_ref "cycle-network        n=16 complete $shape" "$BIN/cycle-network" "$input"
+  if [ "$shape" != random ]; then
+    measure_capped "cycle-network-heavy  n=16 complete $shape" "$BIN/cycle-network-heavy" "$input" 4 120
+  fi
 done

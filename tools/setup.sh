@@ -17,7 +17,7 @@ install_missing() {
     apt-get install -y -qq "${missing[@]}" >/dev/null
   fi
 }
-install_missing g++ g++-multilib cmake make python3
+install_missing g++ g++-multilib cmake make python3 libabsl-dev
 if ! bash "$here/host32.sh" check; then
   echo "this host cannot start 32-bit x86 programs: divisor-tally runs through qemu-i386 (tools/run32)"
   install_missing qemu-user

@@ -11,13 +11,14 @@
 // tree over the positions lowers ranges to a value and names the live
 // position of least value, which drives Dijkstra.
 //
-// Include from exactly one source per program, after skeleton.h. The
-// program defines one global Solver<Config> and calls its fill_powers() as
-// the skeleton's preparation and its solve() once per test. Config holds:
+// Include from exactly one source per program. The program defines one
+// global Solver<Config>, its solve() calling the solver's solve(), and a main
+// that returns run(solver). Config holds:
 //   static constexpr int64_t base, mod1, mod2;   // node key hashes
 //   using Map;   // NodeKey -> int32_t with clear(), operator[], find(), end()
 //   static constexpr bool min_overlap;           // suffixes shorter than k are skipped
 //   static constexpr bool run_split;             // the lengthening exclusion
+// ConfigA is chain-trie-a's; the other members change parts of it.
 #pragma once
 
 #include <algorithm>
@@ -28,7 +29,9 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "chain_io.h"
 #include "input_guard.h"
+#include "skeleton.h"
 
 namespace chain_trie {
 
@@ -39,6 +42,21 @@ constexpr int64_t INF = 1000000000000000LL;  // 10^15
 
 using NodeKey = std::pair<int64_t, int64_t>;
 using OrderedMap = std::map<NodeKey, int32_t>;
+
+struct ConfigA {
+    static constexpr int64_t base = 73;
+    static constexpr int64_t mod1 = 1000000021;
+    static constexpr int64_t mod2 = 1000000033;
+    using Map = OrderedMap;
+    static constexpr bool min_overlap = true;
+    static constexpr bool run_split = true;
+};
+
+// The moduli of chain-trie-c, chain-trie-anylength and chain-trie-allruns.
+struct ConfigC : ConfigA {
+    static constexpr int64_t mod1 = 1000000007;
+    static constexpr int64_t mod2 = 1000000009;
+};
 
 // Letter value (a = 1, ..., z = 26) in the hashes.
 inline int64_t value(char c) { return int64_t(c) - 96; }
@@ -99,9 +117,8 @@ struct Solver {
             const char c = word[pos];
             const int slot = c - 'a';
             if (b[v].next[slot] == -1) {
-                b_node child;
-                child.one_letter = b[v].one_letter && (prev == 0 || c == prev);
-                b.push_back(std::move(child));
+                const bool one_letter = b[v].one_letter && (prev == 0 || c == prev);
+                b.emplace_back().one_letter = one_letter;
                 b[v].next[slot] = szb;
                 szb++;
             }
@@ -114,15 +131,27 @@ struct Solver {
     }
 
     // Numbers v's subtree: blocks in post-order, children in letter order.
+    // It recurses once per trie level; the work of each node is kept out of
+    // line so that a level takes a small stack frame.
     void b_get_sorted(int32_t v, NodeKey key) {
-        mp[key] = v;
+        enter_key(key, v);
         for (int32_t i = 0; i < 26; i++) {
             const int32_t d = b[v].next[i];
             if (d == -1) continue;
             b_get_sorted(d, NodeKey((key.first * base + i + 1) % mod1,
                                     (key.second * base + i + 1) % mod2));
-            b[v].ids.insert(b[v].ids.end(), b[d].ids.begin(), b[d].ids.end());
+            append_ids(v, d);
         }
+        number_block(v);
+    }
+
+    __attribute__((noinline)) void enter_key(NodeKey key, int32_t v) { mp[key] = v; }
+
+    __attribute__((noinline)) void append_ids(int32_t v, int32_t d) {
+        b[v].ids.insert(b[v].ids.end(), b[d].ids.begin(), b[d].ids.end());
+    }
+
+    __attribute__((noinline)) void number_block(int32_t v) {
         b[v].l = start_do;
         start_do += int32_t(b[v].ids.size());
         b[v].r = start_do - 1;
@@ -185,17 +214,19 @@ struct Solver {
         count(v);
     }
 
-    // Reads the words, checking the fixed capacities and the letters.
-    void read_words() {
+    // Reads the words, checking the fixed capacities and the letters;
+    // returns the number of letters.
+    int64_t read_words() {
         int64_t positions = 0;
         for (int32_t i = 0; i < n; i++) {
-            if (!(std::cin >> s[i])) input_guard::reject("fewer words than announced");
+            chain_io::read_word(s[i]);
             if (s[i].size() > size_t(word_capacity)) input_guard::reject("a word is longer than 300010 letters");
             for (char c : s[i])
                 if (c < 'a' || c > 'z') input_guard::reject("a word holds a character other than a to z");
             positions += int64_t(s[i].size()) + 1;
             if (positions > position_capacity) input_guard::reject("a test holds more than 600020 letters and words");
         }
+        return positions - n;
     }
 
     // Offers cost to the words of node x's block that w reaches over the
@@ -236,8 +267,8 @@ struct Solver {
     }
 
     void solve() {
-        if (!(std::cin >> n >> k)) input_guard::reject("cannot read n and k");
-        if (n < 1 || n > word_capacity) input_guard::reject("the number of words is not in 1..300010");
+        chain_io::read_counts(n, k);
+        if (n > word_capacity) input_guard::reject("more than 300010 words in a test");
         for (int32_t i = 0; i < n; i++) {
             used[i] = false;
             dist[i] = INF;
@@ -250,7 +281,8 @@ struct Solver {
         szb = 1;
         start_do = 0;
 
-        read_words();
+        // The trie has at most one node per letter besides the root.
+        b.reserve(size_t(read_words()) + 1);
         for (int32_t i = 0; i < n; i++) b_add(i, s[i], 0, 0, 0);
         b_get_sorted(0, NodeKey(0, 0));
 
@@ -274,9 +306,16 @@ struct Solver {
             relax(w);
         }
 
-        for (int32_t i = 1; i < n; i++) std::cout << (dist[i] == INF ? -1 : dist[i]) << ' ';
-        std::cout << '\n';
+        chain_io::write_answers(dist, n, INF);
     }
 };
+
+// main: the skeleton's frame; filling the power tables is the timed
+// preparation.
+template <class Config>
+int run(Solver<Config>& solver) {
+    return skeleton::run(skeleton::Streams::untied, skeleton::LineEnd::newline,
+                         [&solver] { solver.fill_powers(); });
+}
 
 }  // namespace chain_trie

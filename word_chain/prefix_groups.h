@@ -18,7 +18,11 @@
 //   static constexpr int hashes;               // polynomial hashes per string
 //   static constexpr int64_t mod;              // their common modulus
 //   static constexpr int64_t base[hashes];     // one base per hash
-//   using Map;                                 // key -> group node (find, try_emplace)
+//   using Map;                                 // key -> group node (find, insert)
+//   using Edge;                                // (target node, weight) pair type
+//   static constexpr bool find_before_insert;
+//       registration looks a key up before the search that inserts or
+//       fetches it, instead of one insert-or-find
 //   static typename Map::key_type key(const int64_t* h, int64_t length);
 //       the map key of a string with reduced hashes h and the given length
 //   static int64_t compared(const int64_t* h);
@@ -26,23 +30,30 @@
 //       exclusion value
 //   static int64_t exclusion(const int64_t* h, const std::string& a, size_t f);
 //       the exclusion value of the suffix a[f..] with reduced hashes h
+// SingleHash and LengthKeyed below are the shared policies of the single-key
+// relatives.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
+#include "chain_io.h"
 #include "input_guard.h"
 
 namespace prefix_groups {
 
-// Adjacency lists of (target node, weight); emptied at the start of every test.
-std::vector<std::vector<std::pair<int64_t, int64_t>>> gr;
+// Adjacency lists of (target node, weight) pairs of the program's edge type;
+// emptied at the start of every test.
+template <class Edge>
+std::vector<std::vector<Edge>> gr;
 
 // Seeded from the monotonic clock; nothing draws from it.
 std::mt19937 rd(static_cast<uint32_t>(
@@ -60,20 +71,28 @@ template <class K>
 void solve() {
     constexpr int H = K::hashes;
     constexpr int64_t mod = K::mod;
+    using Edge = typename K::Edge;
+    using Node = typename Edge::first_type;
+    auto& graph = gr<Edge>;
 
-    for (auto& list : gr) std::vector<std::pair<int64_t, int64_t>>().swap(list);
-    gr.clear();
+    for (auto& list : graph) std::vector<Edge>().swap(list);
+    graph.clear();
 
     int64_t n = 0, k = 0;
-    if (!(std::cin >> n >> k)) input_guard::reject("cannot read n and k");
-    if (n < 1) input_guard::reject("a test needs at least one word");
+    chain_io::read_counts(n, k);
     std::vector<std::string> words;
+    // Node numbers and weights stay below the words plus their letters and
+    // end markers.
+    int64_t nodes = n;
     for (int64_t i = 0; i < n; i++) {
         std::string w;
-        if (!(std::cin >> w)) input_guard::reject("fewer words than announced");
+        chain_io::read_word(w);
+        nodes += int64_t(w.size()) + 1;
+        if (nodes > int64_t(std::numeric_limits<Node>::max()))
+            input_guard::reject("a test holds too many letters for the node numbers");
         words.push_back(std::move(w));
     }
-    gr.resize(n);
+    graph.resize(n);
 
     typename K::Map groups;
 
@@ -91,9 +110,15 @@ void solve() {
             }
             if (L >= k) {
                 const auto key = K::key(h, L);
-                if (groups.find(key) == groups.end()) gr.emplace_back();
-                const int64_t group = groups.try_emplace(key, int64_t(gr.size()) - 1).first->second;
-                gr[group].emplace_back(i, L - 1);
+                const Node fresh = Node(graph.size());
+                if constexpr (K::find_before_insert) {
+                    if (groups.find(key) == groups.end()) graph.emplace_back();
+                    graph[groups.insert({key, fresh}).first->second].emplace_back(Node(i), Node(L - 1));
+                } else {
+                    const auto [it, added] = groups.insert({key, fresh});
+                    if (added) graph.emplace_back();
+                    graph[it->second].emplace_back(Node(i), Node(L - 1));
+                }
             }
         }
         b.pop_back();
@@ -116,20 +141,20 @@ void solve() {
                 for (int j = 0; j < H; j++) cand[j] = (h[j] + x * pw[j]) % mod;
                 if (K::compared(cand) == excluded) continue;
                 auto it = groups.find(K::key(cand, m + 1));
-                if (it != groups.end()) gr[i].emplace_back(it->second, 0);
+                if (it != groups.end()) graph[i].emplace_back(it->second, Node(0));
             }
         }
     }
 
     // Dijkstra from the source word.
-    std::vector<int64_t> dist(gr.size(), unreached);
+    std::vector<int64_t> dist(graph.size(), unreached);
     std::set<std::pair<int64_t, int64_t>> queue;
     dist[0] = 0;
     queue.insert({0, 0});
     while (!queue.empty()) {
         const int64_t u = queue.begin()->second;
         queue.erase(queue.begin());
-        for (const auto& [v, w] : gr[u]) {
+        for (const auto& [v, w] : graph[u]) {
             if (dist[u] + w < dist[v]) {
                 queue.erase({dist[v], v});
                 dist[v] = dist[u] + w;
@@ -148,15 +173,30 @@ void solve() {
     std::cout << '\n';
 }
 
-// main: streams unsynchronised, cin untied; the count (1 unless read) of
-// tests, each handled by one call of the program's solve.
-inline int run(void (*solve_one)()) {
-    std::ios::sync_with_stdio(false);
-    std::cin.tie(nullptr);
-    int64_t t = 1;
-    std::cin >> t;
-    while (t-- > 0) solve_one();
-    return 0;
-}
+// The single-key relatives: one hash, base 29 modulo 998244353, whose
+// reduced value a candidate is compared with. The exclusion value of the
+// suffix a[f..] is 29 times its hash plus the value of the letter before it,
+// left unreduced; for the whole word (f = 0), the suffix's hash. Every
+// registration looks its key up before the search that inserts or fetches it.
+struct SingleHash {
+    static constexpr int hashes = 1;
+    static constexpr int64_t mod = 998244353;
+    static constexpr int64_t base[hashes] = {29};
+    using Edge = std::pair<int64_t, int64_t>;
+    static constexpr bool find_before_insert = true;
+
+    static int64_t compared(const int64_t* h) { return h[0]; }
+    static int64_t exclusion(const int64_t* h, const std::string& a, size_t f) {
+        return f == 0 ? h[0] : unreduced(h, a[f - 1]);
+    }
+    static int64_t unreduced(const int64_t* h, char letter) { return base[0] * h[0] + value(letter); }
+};
+
+// Keys of the ordered-map relatives: the pair (string length, hash) in a map
+// ordered by length, then hash.
+struct LengthKeyed : SingleHash {
+    using Map = std::map<std::pair<int64_t, int64_t>, int64_t>;
+    static std::pair<int64_t, int64_t> key(const int64_t* h, int64_t length) { return {length, h[0]}; }
+};
 
 }  // namespace prefix_groups

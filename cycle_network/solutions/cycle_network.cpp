@@ -4,7 +4,6 @@
 // serve the whole test.
 #include <algorithm>
 #include <cstdint>
-#include <iomanip>
 #include <iostream>
 #include <vector>
 
@@ -34,7 +33,7 @@ void solve() {
     PathTable best_path(n);
     for (const auto& e : edges) {
         best_path.fill_inf();
-        cycle_net::search_pass(n, g, e.first.first, e.second, best_path, best_cycle);
+        cycle_net::search_pass(n, g, e.first.first, e.second, best_path, best_cycle, INF);
     }
 
     int64_t answer = INF;
@@ -47,13 +46,4 @@ void solve() {
     std::cout << answer << '\n';
 }
 
-int main() {
-    std::cin.tie(nullptr);
-    std::cout.tie(nullptr);
-    std::ios::sync_with_stdio(false);
-    std::cout << std::fixed << std::setprecision(16);
-    int32_t t = 1;
-    std::cin >> t;
-    for (int32_t i = 0; i < t; i++) solve();
-    return 0;
-}
+int main() { return cycle_net::run<int32_t>(); }

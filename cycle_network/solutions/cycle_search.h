@@ -3,20 +3,24 @@
 //
 // Both bitmask programs share this code. They differ in the integer type of
 // the tokens they read and of the vertex numbers and union-find entries they
-// store (`Int`), and in where the working tables come from: the reference
-// keeps one path table and one union-find per test, the heavy variant makes
-// them afresh. Those allocation choices stay in each program's `solve`; the
-// pass body and the forest walk here take the tables they are given.
+// store (`Int`), in the type that carries path, cycle and network weights
+// (`Sum`), and in where the working tables come from: the reference keeps one
+// path table and one union-find per test, the heavy variant makes them
+// afresh. Those allocation choices stay in each program's `solve`; the pass
+// body and the forest walk here take the tables they are given.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iomanip>
 #include <iostream>
 #include <utility>
 #include <vector>
 #include "input_guard.h"
+
+void solve();
 
 namespace cycle_net {
 
@@ -83,25 +87,27 @@ Int read_test(AdjLists<Int>& g, std::vector<Edge<Int>>& edges) {
 }
 
 // One pass of the bitmask search from start vertex s with weight floor w0.
-// `best_path` must already hold INF everywhere; best_path[S][v] is then the
-// least weight of a simple path s..v over exactly the vertices of S using
-// only edges of weight >= w0. A path that returns to s over at least three
-// vertices offers its weight minus w0 to best_cycle[S].
-template <class Int, class Table>
+// `none` marks unreached entries and must lie beyond every sum of the test's
+// weights. `best_path` must already hold `none` everywhere; best_path[S][v]
+// is then the least weight of a simple path s..v over exactly the vertices of
+// S using only edges of weight >= w0. A path that returns to s over at least
+// three vertices offers its weight minus w0 to best_cycle[S].
+template <class Sum, class Int, class Table>
 void search_pass(int n, const AdjLists<Int>& g, Int s, int64_t w0, Table& best_path,
-                 std::vector<int64_t>& best_cycle) {
+                 std::vector<Sum>& best_cycle, Sum none) {
     const uint32_t sets = uint32_t(1) << n;
     best_path[uint32_t(1) << s][s] = 0;
     for (uint32_t S = 0; S < sets; S++) {
+        const bool closes = __builtin_popcount(S) > 2;  // at least three vertices
         for (int v = 0; v < n; v++) {
-            const int64_t p = best_path[S][v];
-            if (p == INF) continue;
+            const Sum p = best_path[S][v];
+            if (p == none) continue;
             for (const Arc<Int>& a : g[v]) {
                 const int64_t w = a.second;
                 if (w < w0) continue;
                 const Int to = a.first;
                 if (to == s) {
-                    if (__builtin_popcount(S) > 2) best_cycle[S] = std::min(best_cycle[S], p + w - w0);
+                    if (closes) best_cycle[S] = std::min(best_cycle[S], p + w - w0);
                 } else if (!((S >> to) & 1)) {
                     const uint32_t T = S | (uint32_t(1) << to);
                     best_path[T][to] = std::min(best_path[T][to], p + w);
@@ -115,16 +121,16 @@ void search_pass(int n, const AdjLists<Int>& g, Int s, int64_t w0, Table& best_p
 // Kruskal's walk over the whole sorted edge list after every vertex of S is
 // hung under the cycle node n. `dsu` must hold n + 1 elements, each its own
 // parent.
-template <class Int>
-int64_t network_cost(DSU<Int>& dsu, int n, uint32_t S, int64_t cycle_value,
-                     const std::vector<Edge<Int>>& edges) {
+template <class Sum, class Int>
+Sum network_cost(DSU<Int>& dsu, int n, uint32_t S, Sum cycle_value,
+                 const std::vector<Edge<Int>>& edges) {
     const Int cycle_node = static_cast<Int>(n);
     for (int j = 0; j < n; j++) {
         if (!((S >> j) & 1)) continue;
         const Int root = dsu.get(cycle_node);
         dsu.parent[dsu.get(static_cast<Int>(j))] = root;
     }
-    int64_t total = cycle_value;
+    Sum total = cycle_value;
     for (const Edge<Int>& e : edges) {
         const Int a = dsu.get(e.first.first), b = dsu.get(e.first.second);
         if (a != b) {
@@ -133,6 +139,22 @@ int64_t network_cost(DSU<Int>& dsu, int n, uint32_t S, int64_t cycle_value,
         }
     }
     return total;
+}
+
+// The `main` of both programs: both ties cleared, synchronisation with C
+// stdio off, fixed-point output with 16 decimals (only integers are ever
+// printed), then the test count, read as a `Count` that holds 1 unless a
+// value is read, and one `solve` per test.
+template <class Count>
+int run() {
+    std::cin.tie(nullptr);
+    std::cout.tie(nullptr);
+    std::ios::sync_with_stdio(false);
+    std::cout << std::fixed << std::setprecision(16);
+    Count t = 1;
+    std::cin >> t;
+    for (Count i = 0; i < t; i++) solve();
+    return 0;
 }
 
 }  // namespace cycle_net

@@ -68,16 +68,18 @@ def simple_cycles(n, edges):
 
 
 def best_network(n, edges):
+    """The least cost, exact however large, or INF when there is no cycle."""
     forest_cache = {}
-    best = INF
+    best = None
     for cycle_set, weights in simple_cycles(n, edges):
         if cycle_set not in forest_cache:
             merged = lambda x: 0 if x in cycle_set else x  # node 0: the cycle
             nodes = [0] + [x for x in range(1, n + 1) if x not in cycle_set]
             links = [(merged(u), merged(v), w) for u, v, w in edges if merged(u) != merged(v)]
             forest_cache[cycle_set] = spanning_forest_weight(nodes, links)
-        best = min(best, sum(weights) - min(weights) + forest_cache[cycle_set])
-    return best
+        cost = sum(weights) - min(weights) + forest_cache[cycle_set]
+        best = cost if best is None else min(best, cost)
+    return INF if best is None else best
 
 
 def test_text(tests):

@@ -1,10 +1,9 @@
-"""Worked examples and input handling of cycle-network."""
+"""Worked examples and input handling of cycle-network and
+cycle-network-heavy, which print the same answers."""
 
 import progtest
 from cycle_model import INF, best_network, test_text
 from progtest import ProgramTestCase, run
-
-PROG = "cycle-network"
 
 TRIANGLE = [(1, 2, 1), (2, 3, 2), (3, 1, 3)]
 
@@ -35,12 +34,14 @@ CASES = [
 ]
 
 
-class Examples(ProgramTestCase):
+class ExampleChecks:
+    PROG = None
+
     def test_worked_examples_one_per_file(self):
         for desc, n, edges, answer in CASES:
             with self.subTest(case=desc):
                 self.assertEqual(best_network(n, edges), answer)  # the model agrees
-                r = self.expect_output(PROG, test_text([(n, edges)]), "%d\n" % answer)
+                r = self.expect_output(self.PROG, test_text([(n, edges)]), "%d\n" % answer)
                 self.assertEqual(r.err, "")
 
     def test_all_examples_in_one_file(self):
@@ -49,7 +50,7 @@ class Examples(ProgramTestCase):
         tests += list(reversed(tests))
         answers = [a for *_, a in CASES]
         answers += list(reversed(answers))
-        self.expect_output(PROG, test_text(tests), "".join("%d\n" % a for a in answers))
+        self.expect_output(self.PROG, test_text(tests), "".join("%d\n" % a for a in answers))
 
     def test_test_count(self):
         for stdin, out in (("0\n", ""), ("-2\n3 3 1 2 1 2 3 2 3 1 3\n", ""),
@@ -61,13 +62,19 @@ class Examples(ProgramTestCase):
                 if out is None:
                     # The count holds 1 before it is read: an empty file is
                     # one test, whose counts are missing.
-                    self.expect_rejected(PROG, stdin)
+                    self.expect_rejected(self.PROG, stdin)
                 else:
-                    self.expect_output(PROG, stdin, out)
+                    self.expect_output(self.PROG, stdin, out)
 
 
-class OutsideTheFormat(ProgramTestCase):
+class OutsideTheFormatChecks:
+    """Input that must stop the program with one error line; FAULTY_TEST, as
+    the second test after a triangle, must leave the triangle's answer."""
+
+    PROG = None
+    FAULTY_TEST = "17 0\n"
     BAD = [
+
         ("seventeen vertices", "1\n17 0\n"),
         ("many vertices", "1\n2000000000 0\n"),
         ("negative vertex count", "1\n-1 0\n"),
@@ -80,19 +87,42 @@ class OutsideTheFormat(ProgramTestCase):
         ("counts missing", "1\n3\n"),
         ("second test missing", "2\n3 3\n1 2 1\n2 3 2\n3 1 3\n"),
         ("not a number", "1\n3 1\n1 x 1\n"),
-        ("weight beyond 32 bits", "1\n3 1\n1 2 2147483648\n"),
     ]
 
     def test_rejected_with_one_line(self):
         for desc, stdin in self.BAD:
             with self.subTest(case=desc):
-                r = self.expect_rejected(PROG, stdin, timeout=30)
-                self.assertTrue(r.err.startswith(PROG + ": invalid input: "), r.err)
+                r = self.expect_rejected(self.PROG, stdin, timeout=30)
+                self.assertTrue(r.err.startswith(self.PROG + ": invalid input: "), r.err)
                 self.assertEqual(r.rc, 1)
 
     def test_answers_before_the_fault_are_kept(self):
-        r = run(PROG, "2\n3 3\n1 2 1\n2 3 2\n3 1 3\n17 0\n")
+        r = run(self.PROG, "2\n3 3\n1 2 1\n2 3 2\n3 1 3\n" + self.FAULTY_TEST)
         self.assertEqual((r.rc, r.out), (1, "5\n"))
+
+
+class Reference(ExampleChecks, ProgramTestCase):
+    PROG = "cycle-network"
+
+
+class Heavy(ExampleChecks, ProgramTestCase):
+    PROG = "cycle-network-heavy"
+
+
+class ReferenceOutsideTheFormat(OutsideTheFormatChecks, ProgramTestCase):
+    PROG = "cycle-network"
+    BAD = OutsideTheFormatChecks.BAD + [
+        ("weight beyond 32 bits", "1\n3 1\n1 2 2147483648\n"),
+        ("vertex count beyond 32 bits", "1\n4294967299 0\n"),
+    ]
+
+
+class HeavyOutsideTheFormat(OutsideTheFormatChecks, ProgramTestCase):
+    PROG = "cycle-network-heavy"
+    BAD = OutsideTheFormatChecks.BAD + [
+        ("weight beyond 64 bits", "1\n3 1\n1 2 9223372036854775808\n"),
+        ("vertex count beyond 64 bits", "1\n18446744073709551619 0\n"),
+    ]
 
 
 if __name__ == "__main__":
