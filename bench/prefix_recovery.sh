@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Prefix-sum recovery at maximum size: one test of n = 10^6 (2 * 10^6 values,
-# shuffled), for both programs.
+# shuffled), for both programs, beside the input floor (every token read with
+# the programs' untied streams, nothing else) and prefix-multiset, the
+# reference.
 source "$(dirname "$0")/lib.sh"
-bench_setup
-input=$WORK/prefix_recovery_1e6.txt
-python3 - "$input" <<'PY'
+bench_setup "a minute"
+
+gen() {  # gen <file>: one test of n = 10^6
+  python3 - "$@" <<'PY'
 import random, sys
 from itertools import accumulate
 rnd = random.Random(9)
@@ -15,5 +18,10 @@ rnd.shuffle(values)
 with open(sys.argv[1], "w") as f:
     f.write("1\n%d\n%s\n" % (n, " ".join(map(str, values))))
 PY
-measure "prefix-multiset n=1e6" "$BIN/prefix-multiset" "$input"
+}
+
+input=$WORK/prefix_recovery_1e6.txt
+make_input "$input" gen
+measure_floor "floor (untied) n=1e6" "$(floor_reader untied numbers)" "$input"
+measure_ref "prefix-multiset n=1e6" "$BIN/prefix-multiset" "$input"
 measure "prefix-counting n=1e6" "$BIN/prefix-counting" "$input"

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Tree graft benchmarks: maximum-size inputs for graft-exact, beside a bare
-# reader that only reads the same tokens with the same stream set-up (the
-# input floor).
+# Tree graft benchmarks: one test of two trees of 10^6 vertices for each shape
+# (paths, stars, random trees) and the generator's file, for graft-exact and
+# graft-sampled. Each time stands beside the input floor: every token read
+# with the program's stream set-up (graft-exact's synchronised, graft-sampled's
+# untied), nothing else. graft-sampled spends up to one second of process time
+# per test by design.
 source "$(dirname "$0")/lib.sh"
-bench_setup
+bench_setup "3 minutes (the first run generates 100 MB of input)"
 
 gen() {  # gen <file> <shape> <shape>: one test of two trees of 10^6 vertices
   python3 - "$@" <<'PY'
@@ -25,15 +28,19 @@ with open(out, "w") as f:
 PY
 }
 
-[ -f "$WORK/graft_paths.txt" ] || gen "$WORK/graft_paths.txt" path path
-[ -f "$WORK/graft_stars.txt" ] || gen "$WORK/graft_stars.txt" star star
-[ -f "$WORK/graft_random.txt" ] || gen "$WORK/graft_random.txt" random random
-"$BIN/graft-casewriter" bench >"$WORK/graft_generated.txt"
+generated() {  # generated <file> <seed>: the generator's file
+  "$BIN/graft-casewriter" "$2" >"$1"
+}
 
-reader=$WORK/graft-read-only
-g++ -O2 -o "$reader" "$BENCH_ROOT/bench/tools/graft_read_only.cpp"
+make_input "$WORK/graft_paths.txt" gen path path
+make_input "$WORK/graft_stars.txt" gen star star
+make_input "$WORK/graft_random.txt" gen random random
+generated "$WORK/graft_generated.txt" bench
 
 for input in paths stars random generated; do
-  measure "graft-exact      $input" "$BIN/graft-exact" "$WORK/graft_$input.txt"
-  measure "read tokens only $input" "$reader" "$WORK/graft_$input.txt"
+  file=$WORK/graft_$input.txt
+  measure_floor "floor (sync) $input" "$(floor_reader sync numbers)" "$file"
+  measure "graft-exact $input" "$BIN/graft-exact" "$file"
+  measure_floor "floor (untied) $input" "$(floor_reader untied numbers)" "$file"
+  measure "graft-sampled $input" "$BIN/graft-sampled" "$file"
 done

@@ -1,28 +1,30 @@
 #!/usr/bin/env bash
 # Window search programs: window-search with k = 4 on random permutations of
 # 100 and 200 values, and window-search-wider on its heaviest single search
-# window (10 values, k = 4). Median wall time and peak memory.
+# window (10 values, k = 4). Median wall time and peak memory, beside the input
+# floor (every token read with the programs' untied streams, nothing else).
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-bench_setup
+bench_setup "2 minutes"
 
-for n in 100 200; do
-  python3 - "$n" >"$WORK/window_search_$n.txt" <<'PY'
+gen() {  # gen <file> <n>: one random permutation of n values, k = 4
+  python3 - "$@" <<'PY'
 import random, sys
-n = int(sys.argv[1])
+out, n = sys.argv[1], int(sys.argv[2])
 rnd = random.Random(n)
 a = list(range(1, n + 1))
 rnd.shuffle(a)
-print(1)
-print(n, 4)
-print(*a)
+with open(out, "w") as f:
+    f.write("1\n%d 4\n%s\n" % (n, " ".join(map(str, a))))
 PY
-done
+}
+for n in 100 200; do make_input "$WORK/window_search_$n.txt" gen "$n"; done
 
 # The heaviest window: an order of 10 values that lies farthest from the sorted
 # order under min-max swaps on windows of 4. A breadth-first search from the
 # sorted order finds one (each swap undoes itself on distinct values, so the
 # distance from the sorted order is the distance to it).
-cat >"$WORK/farthest_order.cpp" <<'CPP'
+farthest() {  # farthest <file>: the heaviest window
+  cat >"$WORK/farthest_order.cpp" <<'CPP'
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -83,10 +85,16 @@ int main() {
     for (int i = 0; i < N; i++) printf("%d%c", w[i] + 1, i + 1 < N ? ' ' : '\n');
 }
 CPP
-g++ -O2 -o "$WORK/farthest_order" "$WORK/farthest_order.cpp"
-"$WORK/farthest_order" >"$WORK/window_search_wider_worst.txt"
+  g++ -O2 -o "$WORK/farthest_order" "$WORK/farthest_order.cpp"
+  "$WORK/farthest_order" >"$1"
+}
+make_input "$WORK/window_search_wider_worst.txt" farthest
 
-measure "window-search k=4 n=100" "$BIN/window-search" "$WORK/window_search_100.txt" 3
-measure "window-search k=4 n=200" "$BIN/window-search" "$WORK/window_search_200.txt" 3
+floor=$(floor_reader untied numbers)
+for n in 100 200; do
+  measure_floor "floor (untied) n=$n" "$floor" "$WORK/window_search_$n.txt"
+  measure "window-search k=4 n=$n" "$BIN/window-search" "$WORK/window_search_$n.txt" 3
+done
+measure_floor "floor (untied) worst window" "$floor" "$WORK/window_search_wider_worst.txt"
 measure "window-search-wider worst window n=10 k=4" "$BIN/window-search-wider" \
   "$WORK/window_search_wider_worst.txt" 3

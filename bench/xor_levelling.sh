@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
 # Range-XOR levelling at maximum size: one array of n = 10^5 random 32-bit
-# values (the self-check applies every operation, about 0.75 n^2 XORs).
+# values (the self-check applies every operation, about 0.75 n^2 XORs), beside
+# the input floor (every token read with the program's untied streams).
 source "$(dirname "$0")/lib.sh"
-bench_setup
-input=$WORK/xor_levelling_1e5.txt
-python3 - "$input" <<'PY'
+bench_setup "half a minute"
+
+gen() {  # gen <file>: one array of n = 10^5
+  python3 - "$@" <<'PY'
 import random, sys
 rnd = random.Random(10)
 n = 10**5
 with open(sys.argv[1], "w") as f:
     f.write("1\n%d\n%s\n" % (n, " ".join(str(rnd.randint(-2**31, 2**31 - 1)) for _ in range(n))))
 PY
+}
+
+input=$WORK/xor_levelling_1e5.txt
+make_input "$input" gen
+measure_floor "floor (untied) n=1e5" "$(floor_reader untied numbers)" "$input"
 measure "xor-levelling n=1e5" "$BIN/xor-levelling" "$input"

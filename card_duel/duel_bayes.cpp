@@ -121,6 +121,21 @@ void precalc_game() {
         }
 }
 
+// win_prob[k][j]: the chance that hand j wins a round against kind k, the sum
+// of bot_prob[k][l] over the hands l that j beats, added in increasing l. It
+// does not depend on the beliefs, so it is computed once.
+double win_prob[8][F];
+
+void precalc_win_prob() {
+    for (int k = 0; k < 8; k++)
+        for (int j = 0; j < F; j++) {
+            double win = 0.0;
+            for (int l = 0; l < F; l++)
+                if (game[j][l] >= 1) win += bot_prob[k][l];
+            win_prob[k][j] = win;
+        }
+}
+
 namespace interact {
 
 // Plays hand j for one round and returns the hand index of the replies.
@@ -171,6 +186,7 @@ int ask(int j) { return interact::ask(j); }
 void solve() {
     precalc_bots();
     precalc_game();
+    precalc_win_prob();
 
     double posterior[8];
     std::fill(posterior, posterior + 8, 0.125);
@@ -186,10 +202,7 @@ void solve() {
                 for (int k = 0; k < 8; k++) {
                     if (posterior[k] < cut_off) continue;
                     count++;
-                    double win = 0.0;
-                    for (int l = 0; l < F; l++)
-                        if (game[j][l] >= 1) win += bot_prob[k][l];
-                    value += posterior[k] * win;
+                    value += posterior[k] * win_prob[k][j];
                 }
                 if (value > best) {
                     current = j;

@@ -3,9 +3,11 @@
 // sum is present.
 #include "skeleton.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <iostream>
 #include <map>
+#include <vector>
 
 #include "check.h"
 #include "recovery.h"
@@ -22,8 +24,15 @@ void take_one(std::map<int64_t, int64_t>& mp, std::map<int64_t, int64_t>::iterat
 void solve() {
     int64_t n = 0;
     const int64_t count = recovery::read_value_count(n);
+    // The values are sorted first, so each value enters the map at its end
+    // with the number of its copies.
+    std::vector<int64_t> values = recovery::read_values(count);
+    std::sort(values.begin(), values.end());
     std::map<int64_t, int64_t> mp;
-    for (int64_t i = 0; i < count; i++) mp[recovery::read_value()]++;
+    for (size_t i = 0, j = 0; i < values.size(); i = j) {
+        while (j < values.size() && values[j] == values[i]) j++;
+        mp.emplace_hint(mp.end(), values[i], int64_t(j - i));
+    }
 
     int64_t sum = 0;
     while (!mp.empty()) {

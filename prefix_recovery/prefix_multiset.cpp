@@ -16,15 +16,12 @@ void solve() {
     const int64_t count = recovery::read_value_count(n);
     if (n < 0) input_guard::reject("n is negative");
 
-    // The buffer grows with the values actually read, so an announced n far
-    // beyond the input costs no memory up front.
-    std::vector<int64_t> buffer;
-    buffer.reserve(static_cast<size_t>(std::min<int64_t>(count, int64_t(1) << 21)));
+    // The values are sorted first, so each insertion goes at the end of the
+    // multiset, next to the last one, without a search down the tree.
+    std::vector<int64_t> buffer = recovery::read_values(count);
+    std::sort(buffer.begin(), buffer.end());
     std::multiset<int64_t> pool;
-    for (int64_t i = 0; i < count; i++) {
-        buffer.push_back(recovery::read_value());
-        pool.insert(buffer.back());
-    }
+    for (int64_t v : buffer) pool.insert(pool.end(), v);
 
     int64_t sum = 0;
     while (!pool.empty()) {

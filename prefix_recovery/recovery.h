@@ -8,10 +8,12 @@
 // holds the values left and in their `main`.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <limits>
+#include <vector>
 
 #include "input_guard.h"
 
@@ -30,6 +32,16 @@ inline int64_t read_value_count(int64_t& n) {
     n = read_value();
     if (n > std::numeric_limits<int64_t>::max() / 2) input_guard::reject("n is too large");
     return n > 0 ? 2 * n : 0;
+}
+
+// Reads the `count` values of a test. Storage grows with the values
+// actually read, so an announced n far beyond the input costs no memory up
+// front.
+inline std::vector<int64_t> read_values(int64_t count) {
+    std::vector<int64_t> values;
+    values.reserve(static_cast<size_t>(std::min<int64_t>(count, int64_t(1) << 21)));
+    for (int64_t i = 0; i < count; i++) values.push_back(read_value());
+    return values;
 }
 
 // sum + x with two's-complement wrap-around. Within the input format the

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "minmax_swap.h"
+#include "operation_lines.h"
 #include "test_input.h"
 
 // Order of 0..n-1 -> (w, parent): the min-max swap at window start w turns
@@ -88,11 +89,13 @@ int main() {
             }
             for (int32_t r = 0; r < len; r++) pattern[idx[r]] = r;
             if (whole && table.find(pattern) == table.end()) return false;
-            while (pattern != identity_of[len]) {
-                const auto& entry = table.at(pattern);
+            // The replay reads each parent where the table holds it, uncopied.
+            const std::vector<int32_t>* p = &pattern;
+            while (*p != identity_of[len]) {
+                const auto& entry = table.at(*p);
                 ops.push_back(m + entry.first);
                 minmax_swap(a.begin() + m + entry.first, k);
-                pattern = entry.second;
+                p = &entry.second;
             }
             return true;
         };
@@ -131,8 +134,7 @@ int main() {
         }
         std::cout << "YES";
         std::cout << "\n";
-        std::cout << uint64_t(ops.size()) << "\n";
-        for (int32_t s : ops) std::cout << s + 1 << " " << s + k << "\n";
+        operation_lines::write(ops, [k](int32_t s) { return std::make_pair(s + 1, s + k); });
     }
     return 0;
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "minmax_swap.h"
+#include "operation_lines.h"
 #include "test_input.h"
 
 // pr[n][k], n and k from 1 to 7: every order of 0..n-1 that min-max swaps on
@@ -48,8 +49,9 @@ std::vector<int32_t> rank_pattern(const std::vector<int32_t>& a, int32_t from, i
 }
 
 void write_operations(const std::vector<std::pair<int32_t, int32_t>>& ops) {
-    std::cout << uint64_t(ops.size()) << "\n";
-    for (const auto& op : ops) std::cout << op.first + 1 << " " << op.second + 1 << "\n";
+    operation_lines::write(ops, [](const std::pair<int32_t, int32_t>& op) {
+        return std::make_pair(op.first + 1, op.second + 1);
+    });
 }
 
 }  // namespace

@@ -48,10 +48,21 @@ void solve() {
         ops_x.push_back(d[j + 1]);
     }
 
+    // The operations applied to a copy. Bounds and the array start are held
+    // in locals (a store into res could change ops_r[k] or the array's start
+    // for all the compiler knows, and both would be reloaded at every step),
+    // and each range goes in blocks of 8 cells, which the compiler turns into
+    // vector XORs, then cell by cell.
     std::vector<int32_t> res = a;
+    int32_t* const cells = res.data();
+    const int block = 8;
     for (size_t k = 0; k < ops_l.size(); k++) {
         const int32_t x = ops_x[k];
-        for (int64_t p = ops_l[k] - 1; p < ops_r[k]; p++) res[p] ^= x;
+        int32_t* c = cells + (ops_l[k] - 1);
+        int32_t* const last = cells + ops_r[k];
+        for (; last - c >= block; c += block)
+            for (int j = 0; j < block; j++) c[j] ^= x;
+        for (; c != last; ++c) *c ^= x;
     }
     for (int64_t i = 0; i < n; i++)
         CHECK_AS(res[i] == res[0], "res[i] == res[0]", "xor-levelling", 40);

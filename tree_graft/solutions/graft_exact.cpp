@@ -28,7 +28,9 @@ static int64_t graft_value(const Tree& T, const Tree& U, int32_t v) {
     const int64_t x = T.path_xor[v];
     int64_t s = 0;
     for (int i = 0; i < 32; i++) {
-        const int64_t c = ((x >> i) & 1) ? U.bit_count[0][i] : U.bit_count[1][i];
+        // The leaves whose bit i differs from x's, picked by index rather
+        // than by a branch on a bit that is as good as random.
+        const int64_t c = U.bit_count[1 - ((x >> i) & 1)][i];
         const int64_t weight = i < 31 ? (int64_t(1) << i) : -(int64_t(1) << 31);
         s += c * weight;
     }

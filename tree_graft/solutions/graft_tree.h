@@ -71,34 +71,58 @@ inline TreeInput read_tree() {
 template <class Derived>
 struct TreeBase {
     int32_t root = 0;
-    std::vector<std::vector<int32_t>> children;
+    // The children of vertex v are child_list[child_start[v] .. child_start[v + 1]),
+    // in increasing index order.
+    std::vector<int32_t> child_start;
+    std::vector<int32_t> child_list;
     std::vector<int64_t> path_xor;
     std::vector<int32_t> is_leaf;
     std::vector<int32_t> value;
 
     void init(const std::vector<int32_t>& values, const std::vector<int32_t>& parents) {
         const int32_t N = static_cast<int32_t>(parents.size());
-        children.assign(N, {});
         value = values;
         path_xor.assign(N, 0);
         is_leaf.assign(N, 0);
+        // Counting pass: the child count of p goes to child_start[p + 2], so
+        // that after the prefix sums child_start[p + 1] is where p's children
+        // begin, and it serves as the fill cursor that ends where they end.
+        child_start.assign(size_t(N) + 2, 0);
         for (int32_t i = 0; i < N; i++) {
             if (parents[i] == i)
                 root = i;
             else
-                children[parents[i]].push_back(i);
+                child_start[size_t(parents[i]) + 2]++;
         }
+        for (size_t v = 2; v < child_start.size(); v++) child_start[v] += child_start[v - 1];
+        child_list.resize(child_start[N + 1]);
+        for (int32_t i = 0; i < N; i++)
+            if (parents[i] != i) child_list[child_start[size_t(parents[i]) + 1]++] = i;
+        child_start.pop_back();
         dfs(root, 0);
     }
 
-    // One call per tree level: a path of n vertices nests n calls.
+    // Depth-first walk from v, children in increasing index order, on a stack
+    // of its own: the depth of a tree costs heap, not call stack. A vertex's
+    // path XOR is set when it is pushed; children are pushed last first, so
+    // the smallest is taken next, as a recursive walk would.
     void dfs(int32_t v, int64_t acc) {
-        const int64_t x = acc ^ static_cast<int64_t>(value[v]);
-        path_xor[v] = x;
-        if (children[v].empty()) {
-            static_cast<Derived*>(this)->on_leaf(v, x);
-        } else {
-            for (int32_t c : children[v]) dfs(c, x);
+        path_xor[v] = acc ^ static_cast<int64_t>(value[v]);
+        std::vector<int32_t> stack(1, v);
+        while (!stack.empty()) {
+            const int32_t u = stack.back();
+            stack.pop_back();
+            const int64_t x = path_xor[u];
+            const int32_t first = child_start[u], last = child_start[u + 1];
+            if (first == last) {
+                static_cast<Derived*>(this)->on_leaf(u, x);
+                continue;
+            }
+            for (int32_t i = last; i-- > first;) {
+                const int32_t c = child_list[i];
+                path_xor[c] = x ^ static_cast<int64_t>(value[c]);
+                stack.push_back(c);
+            }
         }
     }
 };

@@ -61,6 +61,9 @@ class AgainstDefinition(AnswerChecks):
     def test_random_permutations(self):
         self.check_random_permutations(PROG, seed=5103)
 
+    def test_long_answers(self):
+        self.check_long_answers(PROG, "6 6 1 2 3 4 5 6\n")
+
     def test_larger_arrays_sort(self):
         self.check_larger_arrays_sort(PROG, seed=78, sizes=(30, 61, 100), with_reversed=False)
 

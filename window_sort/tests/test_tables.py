@@ -61,6 +61,9 @@ class AgainstDefinition(AnswerChecks):
     def test_random_permutations(self):
         self.check_random_permutations(PROG, seed=5101)
 
+    def test_long_answers(self):
+        self.check_long_answers(PROG, "9 5 1 2 3 4 5 6 7 8 9\n")
+
     def test_larger_arrays_sort(self):
         self.check_larger_arrays_sort(PROG, seed=77, sizes=(50, 101, 200), with_reversed=True)
 

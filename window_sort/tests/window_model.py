@@ -174,6 +174,28 @@ class AnswerChecks(progtest.ProgramTestCase):
         self.check_answers(program, cases, lambda k, a: True)
 
 
+    def check_long_answers(self, program, refused_input):
+        """Answers of hundreds of kilobytes, which leave the program in many
+        pieces, mixed with short ones: all in order and sorting; then the
+        same tests followed by `refused_input` (a test the program refuses):
+        every answer before it is written whole."""
+        rng = random.Random(2024)
+        shuffled = list(range(1, 501))
+        rng.shuffle(shuffled)
+        cases = [(2, list(range(400, 0, -1))), (3, [3, 2, 1]), (3, list(range(300, 0, -1))),
+                 (2, [2, 1]), (4, shuffled), (4, list(range(600, 0, -1)))]
+        answers = self.check_answers(program, cases, lambda k, a: True)
+        self.assertEqual(len(answers[0]), 400 * 399 // 2)
+        self.assertGreater(sum(len(ops) for ops in answers), 100000)
+        alone = self.run_ok(program, test_input(cases)).out
+        stdin = test_input(cases)
+        stdin = str(len(cases) + 1) + stdin[stdin.index("\n"):] + refused_input
+        r = progtest.run(program, stdin)
+        self.assertEqual(r.rc, 1)
+        self.assertEqual(r.out, alone)
+        self.assertEqual(len(r.err.splitlines()), 1)
+
+
 class ExampleChecks(progtest.ProgramTestCase):
     """Worked examples given as (k, array, exact answer)."""
 

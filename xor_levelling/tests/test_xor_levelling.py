@@ -56,6 +56,17 @@ class RandomArrays(ProgramTestCase):
                 a[p] ^= x
         self.assertEqual(len(set(a)), 1, array)
 
+    def test_every_length_up_to_40(self):
+        # Operations of every length from 1 to 40 cells: the self-check
+        # applies them in blocks of cells and then cell by cell.
+        rnd = random.Random(10102)
+        arrays = [[rnd.randint(-2**31, 2**31 - 1) for _ in range(n)] for n in range(1, 41)]
+        r = self.run_ok("xor-levelling", input_of(arrays))
+        lines = iter(r.out[:-1].split("\n"))
+        for array in arrays:
+            self.check_ops(array, lines)
+        self.assertIsNone(next(lines, None))
+
     def test_operations_level_the_array(self):
         rnd = random.Random(10101)
         arrays = []
