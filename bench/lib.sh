@@ -106,6 +106,7 @@ measure() {
 }
 
 measure_floor() {
+  unset "FLOOR_OF[$3]"
   measure "$@"
   [ -z "$LAST_MEDIAN" ] || FLOOR_OF[$3]=$LAST_MEDIAN
 }

@@ -90,6 +90,7 @@ make_input "$WORK/word_chain_a_300000.txt" runs_of 300000 a 1
 make_input "$WORK/word_chain_short_100000.txt" short_words 100000 4 abc
 
 reference() {  # reference <input name>
+  measure_floor "input floor $1" "$floor" "$WORK/word_chain_$1.txt"
   measure_ref "chain-twokey $1" "$BIN/chain-twokey" "$WORK/word_chain_$1.txt" 3
 }
 capped() {  # capped <program> <input name>
