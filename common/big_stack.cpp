@@ -5,11 +5,15 @@
 // any constructor or static initialiser of the program: when the soft limit is
 // below 256 MiB and the hard limit allows 256 MiB, it raises the soft limit
 // and re-executes the same binary with the same arguments and environment, so
-// that the kernel lays out the new stack. The standard streams are inherited
+// that the kernel lays out the new stack. The binary is re-executed through
+// its own path (what /proc/self/exe points to), so that the process keeps its
+// name in ps and top; only when that path cannot be read or started, through
+// /proc/self/exe itself. The standard streams are inherited
 // untouched and nothing is printed. After the re-exec the soft limit is
 // already large enough, so the program is executed at most once more. When
 // the limit cannot be raised (or the exec fails) the program just runs with
 // the stack it has.
+#include <limits.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -25,6 +29,12 @@ void raise_stack_and_reexec(int, char** argv, char** envp) {
     struct rlimit raised = lim;
     raised.rlim_cur = kWantedStack;
     if (setrlimit(RLIMIT_STACK, &raised) != 0) return;
+    char self[PATH_MAX];
+    const ssize_t len = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (len > 0) {
+        self[len] = '\0';
+        execve(self, argv, envp);
+    }
     execve("/proc/self/exe", argv, envp);
     // The exec failed: put the limit back and carry on with the current stack.
     setrlimit(RLIMIT_STACK, &lim);

@@ -1,10 +1,12 @@
-// Prints the stack soft limit it runs under and its arguments, echoes standard
-// input to standard output, then recurses to the depth given as first argument
-// (each level holds 1 KiB on the stack) and prints "depth reached".
+// Prints the stack soft limit it runs under, its process name and its
+// arguments, echoes standard input to standard output, then recurses to the
+// depth given as first argument (each level holds 1 KiB on the stack) and
+// prints "depth reached".
 #include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -21,6 +23,9 @@ int main(int argc, char** argv) {
     rlimit lim;
     getrlimit(RLIMIT_STACK, &lim);
     std::cout << "soft " << (lim.rlim_cur == RLIM_INFINITY ? -1LL : (long long)lim.rlim_cur) << "\n";
+    std::string name;
+    std::getline(std::ifstream("/proc/self/comm"), name);
+    std::cout << "name " << name << "\n";
     for (int i = 1; i < argc; i++) std::cout << "arg " << argv[i] << "\n";
     std::cout << "static " << static_probe_value << "\n";
     std::string line;

@@ -12,7 +12,8 @@ class BigStack(ProgramTestCase):
     def test_raises_small_limit_and_keeps_arguments_and_streams(self):
         r = self.run_ok("stack-probe", "first line\nsecond\n",
                         args=["100000", "two words", ""], stack_kib=8192)
-        self.assertEqual(r.out, "soft %d\narg 100000\narg two words\narg \nstatic 7\n"
+        # The process keeps its own name after the re-execution.
+        self.assertEqual(r.out, "soft %d\nname stack-probe\narg 100000\narg two words\narg \nstatic 7\n"
                                 "in first line\nin second\ndepth reached\n" % (256 * MIB))
         self.assertEqual(r.err, "")
 
@@ -29,7 +30,7 @@ class BigStack(ProgramTestCase):
         p = subprocess.run([progtest.program("stack-probe"), "10"], input=b"x\n",
                            capture_output=True, timeout=30, preexec_fn=low_hard)
         self.assertEqual(p.returncode, 0)
-        self.assertEqual(p.stdout.decode(), "soft %d\narg 10\nstatic 7\nin x\ndepth reached\n" % (8 * MIB))
+        self.assertEqual(p.stdout.decode(), "soft %d\nname stack-probe\narg 10\nstatic 7\nin x\ndepth reached\n" % (8 * MIB))
 
 
 class TimedFrame(ProgramTestCase):
