@@ -11,14 +11,16 @@ install_missing() {
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
   done
   if [ ${#missing[@]} -gt 0 ]; then
-    echo "installing: ${missing[*]}"
+    echo "installing: ${missing[*]}" >&2
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -qq >/dev/null
     apt-get install -y -qq "${missing[@]}" >/dev/null
   fi
 }
 install_missing g++ g++-multilib cmake make python3 libabsl-dev
-if ! bash "$here/host32.sh" check; then
-  echo "this host cannot start 32-bit x86 programs: divisor-tally runs through qemu-i386 (tools/run32)"
+# Messages go to standard error, so that what a caller prints on standard
+# output stands alone.
+if ! bash "$here/host32.sh" check >/dev/null; then
+  bash "$here/host32.sh" check >&2
   install_missing qemu-user
 fi

@@ -19,12 +19,14 @@ suite() {
   while [ $# -gt 0 ] && [ "$1" != "--" ]; do ctest_opts+=("$1"); shift; done
   [ $# -gt 0 ] && shift
   cmake_opts=("$@")
+  echo "== $name build ($dir): building"
   if ! bash "$root/tools/build.sh" "$dir" "${cmake_opts[@]}"; then
     summary+=("$name build: FAILED to build")
     failed=1
     return
   fi
   local log="$dir/ctest-summary.log"
+  echo "== $name build ($dir): running the tests"
   (cd "$dir" && ctest --output-on-failure -j "$jobs" "${ctest_opts[@]}") | tee "$log"
   local rc=${PIPESTATUS[0]}
   local line
