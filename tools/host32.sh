@@ -5,11 +5,19 @@
 #                      none can be built (no multilib)
 #   host32.sh runner   the command prefix for 32-bit programs here: nothing when
 #                      they start natively, else tools/run32 (qemu-i386)
-# The check builds a tiny 32-bit program and starts it.
+# The check builds a tiny 32-bit program and starts it. Whether it starts
+# depends on the running kernel only, so that answer is kept for the rest of
+# the boot (a file in the temporary folder named after the boot id).
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
+boot=$(cat /proc/sys/kernel/random/boot_id 2>/dev/null || echo unknown)
+cache="${TMPDIR:-/tmp}/host32-$(id -u)-$boot"
 probe() {
   local dir rc=2
+  case "$(cat "$cache" 2>/dev/null)" in
+    0) return 0 ;;
+    1) return 1 ;;
+  esac
   dir=$(mktemp -d)
   printf 'int main(void) { return 0; }\n' >"$dir/t.c"
   if gcc -m32 -o "$dir/t" "$dir/t.c" 2>/dev/null; then
@@ -17,6 +25,7 @@ probe() {
     "$dir/t" 2>/dev/null && rc=0
   fi
   rm -rf "$dir"
+  [ $rc -eq 2 ] || [ "$boot" = unknown ] || echo $rc >"$cache" 2>/dev/null
   return $rc
 }
 case "${1:-}" in
