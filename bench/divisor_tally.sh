@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The 32-bit divisor counter on 10^5 numbers near 2^63 - 1 (1999 runtime
-# 64-bit remainders each), beside the input floor (every token read with
-# scanf, nothing else).
+# 64-bit remainders each), beside the input floor: a 32-bit reader of every
+# token with scanf that writes the answers with printf, run the way the
+# program runs (through qemu-i386 on hosts that cannot start 32-bit programs).
+# divisor-tally is the problem's only program.
 source "$(dirname "$0")/lib.sh"
-bench_setup "half a minute"
+bench_setup "half a minute" "half a minute"
 
 gen() {  # gen <file>: 10^5 numbers near 2^63 - 1
   python3 - "$@" <<'PY'
@@ -17,5 +19,6 @@ PY
 
 input=$WORK/divisor_tally_1e5.txt
 make_input "$input" gen
-measure_floor "floor (stdio) 1e5 numbers" "$(floor_reader stdio numbers)" "$input"
-measure "divisor-tally 1e5 numbers near 2^63-1" "$BIN/divisor-tally" "$input" 3
+compare "10^5 numbers near 2^63 - 1" "$input" --runs 3 -- \
+  floor "floor (32-bit, stdio, reads, writes the answers)" "$(floor_reader32 stdio numbers "$(answers_of "$BIN/divisor-tally" "$input")")" \
+  ref "divisor-tally" "$BIN/divisor-tally"

@@ -1,37 +1,38 @@
 # Shared helpers for the benchmark scripts; source it from bench/<problem>.sh.
 #
-#   bench_setup "<rough duration>"
-#       says what runs and for how long, installs hyperfine and GNU time
-#       quietly when missing, builds build/ and the floor reader.
+#   bench_setup "<time on 8 cores>" "<time on 2 cores>"
+#       says what runs and for how long, installs hyperfine and prlimit quietly
+#       when missing, builds build/ and the floor readers, starts this script's
+#       results file, and at the end says how long the script took.
 #   make_input <file> <generator function> [args...]
 #       runs "<generator function> <file> args..." unless the file was already
 #       made by the same function body with the same arguments.
-#   floor_reader <sync|untied|stdio> <numbers|words>
+#   answers_of <program> <input>
+#       the path of a file with the program's answers to the input, made again
+#       when the input or the program is newer.
+#   floor_reader <sync|untied|stdio> <numbers|words> [answers file [flush]]
 #       the command of the input floor: a reader of every token of the input
-#       with that stream set-up, doing nothing else.
-#   measure_floor <label> "<reader command>" <input> [runs]
-#   measure_ref   <label> <program> <input> [runs]
-#   measure       <label> <program> <input> [runs]
-#       median wall time over the runs (hyperfine) and peak resident memory of
-#       one run (GNU time), one line per call, with the time as a ratio to the
-#       floor and to the reference measured on the same input in this run.
-#   measure_capped <label> <program> <input> <GiB> <seconds>
-#       one run under an address-space cap and a time cap; prints the time and
-#       ratios, or "over the cap" when a cap stopped it.
+#       with that stream set-up and, given an answers file, the writer of those
+#       answers as the program writes its lines (flush: every line flushed).
+#   compare <title> <input> [--runs N] [--cpu-cap S] [--mem-cap GiB] -- \
+#           <role> <label> <command> [<role> <label> <command> ...]
+#       runs the commands on the input side by side under caps and prints one
+#       line each (bench/tools/compare.py says how): role floor, ref (the
+#       problem's reference), prog, or slow (runs once, capped). 32-bit
+#       programs run through the host's 32-bit runner where it needs one.
 set -euo pipefail
 BENCH_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BIN=${BIN:-$BENCH_ROOT/build/bin}
 WORK=${WORK:-$BENCH_ROOT/bench/out}
-mkdir -p "$WORK"
-
-declare -A FLOOR_OF=() REF_OF=()
-LAST_MEDIAN=""
+SCRIPT_NAME=$(basename "$0" .sh)
+RESULTS=$WORK/results/$SCRIPT_NAME.tsv
+mkdir -p "$WORK/results"
 
 bench_setup() {
-  echo "$(basename "$0"): takes about ${1:-a minute}"
+  BENCH_START=$SECONDS
+  echo "$SCRIPT_NAME: takes about ${1:-a minute} on 8 cores, ${2:-${1:-a minute}} on 2 cores (idle machine)"
   local missing=()
   command -v hyperfine >/dev/null || missing+=(hyperfine)
-  [ -x /usr/bin/time ] || missing+=(time)
   command -v prlimit >/dev/null || missing+=(util-linux)
   if [ ${#missing[@]} -gt 0 ]; then
     apt-get update -qq >/dev/null 2>&1
@@ -44,7 +45,18 @@ bench_setup() {
   fi
   RUN32=$(bash "$BENCH_ROOT/tools/host32.sh" runner)
   if [ -n "$RUN32" ]; then
-    echo "this host cannot start 32-bit x86 programs: they run through $RUN32"
+    echo "this host cannot start 32-bit x86 programs: they and their floors run through $RUN32"
+  fi
+  : >"$RESULTS"
+  trap 'took' EXIT
+}
+
+took() {
+  local s=$(( SECONDS - BENCH_START ))
+  if [ $s -lt 90 ]; then
+    echo "$SCRIPT_NAME: took $s s"
+  else
+    echo "$SCRIPT_NAME: took $(( (s + 30) / 60 )) min"
   fi
 }
 
@@ -60,20 +72,28 @@ make_input() {
   echo "$stamp" >"$file.stamp"
 }
 
-floor_reader() {
-  echo "$WORK/floor-reader $1 $2"
+answers_of() {
+  local prog=$1 input=$2
+  local out=$input.$(basename "${prog%% *}").answers
+  if [ ! -f "$out" ] || [ "$input" -nt "$out" ] || [ "${prog%% *}" -nt "$out" ]; then
+    # shellcheck disable=SC2046
+    $(command_of "$prog") <"$input" >"$out.part" 2>/dev/null
+    mv "$out.part" "$out"
+  fi
+  echo "$out"
 }
 
-# ratios <input> <seconds>: " x<r> floor  x<r> ref" for what is known of the input.
-ratios() {
-  local input=$1 t=$2 out=""
-  if [ -n "${FLOOR_OF[$input]:-}" ]; then
-    out+=$(python3 -c 'import sys; a,b=map(float,sys.argv[1:]); print("  x%.2f floor" % (a/b) if b > 0 else "  x- floor")' "$t" "${FLOOR_OF[$input]}")
+floor_reader() {
+  echo "$WORK/floor-reader $*"
+}
+
+# floor_reader32 ...: the same floor as a 32-bit program, for 32-bit programs.
+floor_reader32() {
+  local src=$BENCH_ROOT/bench/tools/floor_reader.cpp
+  if [ ! -x "$WORK/floor-reader32" ] || [ "$src" -nt "$WORK/floor-reader32" ]; then
+    g++ -m32 -O2 -o "$WORK/floor-reader32" "$src"
   fi
-  if [ -n "${REF_OF[$input]:-}" ]; then
-    out+=$(python3 -c 'import sys; a,b=map(float,sys.argv[1:]); print("  x%.2f ref" % (a/b) if b > 0 else "  x- ref")' "$t" "${REF_OF[$input]}")
-  fi
-  printf '%s' "$out"
+  echo "$WORK/floor-reader32 $*"
 }
 
 # The program command is used as it stands (a path, optionally with arguments);
@@ -88,54 +108,17 @@ command_of() {
   fi
 }
 
-measure() {
-  local label=$1 prog=$2 input=$3 runs=${4:-5}
-  local cmd json=$WORK/hyperfine.json
-  cmd=$(command_of "$prog")
-  LAST_MEDIAN=""
-  hyperfine --runs "$runs" --warmup 1 --output null --export-json "$json" \
-    "$cmd <$(printf '%q' "$input")" >/dev/null 2>&1 || {
-    echo "$label: run failed"; return 0; }
-  LAST_MEDIAN=$(python3 -c 'import json,sys; print("%.4f" % json.load(open(sys.argv[1]))["results"][0]["median"])' "$json")
-  local peak
-  # shellcheck disable=SC2086
-  /usr/bin/time -f "%M" -o "$WORK/time.txt" $cmd <"$input" >/dev/null 2>/dev/null || true
-  peak=$(tail -1 "$WORK/time.txt")
-  printf '%-52s median %8.3f s   peak %8s KiB%s\n' "$label" "$LAST_MEDIAN" "$peak" \
-    "$(ratios "$input" "$LAST_MEDIAN")"
-}
-
-measure_floor() {
-  unset "FLOOR_OF[$3]"
-  measure "$@"
-  [ -z "$LAST_MEDIAN" ] || FLOOR_OF[$3]=$LAST_MEDIAN
-}
-
-measure_ref() {
-  measure "$@"
-  [ -z "$LAST_MEDIAN" ] || REF_OF[$3]=$LAST_MEDIAN
-}
-
-measure_capped() {
-  local label=$1 prog=$2 input=$3 gib=$4 secs=$5
-  local cmd rc=0
-  cmd=$(command_of "$prog")
-  LAST_MEDIAN=""
-  # shellcheck disable=SC2086
-  prlimit --as=$((gib << 30)) /usr/bin/time -f "%e %M" -o "$WORK/time.txt" \
-    timeout -k 5 "$secs" $cmd <"$input" >/dev/null 2>"$WORK/capped.err" || rc=$?
-  if [ "$rc" -eq 124 ] || [ "$rc" -eq 137 ]; then
-    printf '%-52s over the cap (over %s s)\n' "$label" "$secs"
-  elif [ "$rc" -ne 0 ]; then
-    if grep -q -E 'bad_alloc|annot allocate|out of memory' "$WORK/capped.err" || [ "$rc" -ge 128 ]; then
-      printf '%-52s over the cap (over %s GiB)\n' "$label" "$gib"
-    else
-      printf '%-52s run failed (status %s)\n' "$label" "$rc"
-    fi
-  else
-    local t peak
-    read -r t peak < <(tail -1 "$WORK/time.txt")
-    LAST_MEDIAN=$t
-    printf '%-52s once   %8.3f s   peak %8s KiB%s\n' "$label" "$t" "$peak" "$(ratios "$input" "$t")"
-  fi
+compare() {
+  local title=$1 input=$2; shift 2
+  local opts=()
+  while [ $# -gt 0 ] && [ "$1" != "--" ]; do opts+=("$1"); shift; done
+  shift
+  local entries=()
+  while [ $# -ge 3 ]; do
+    entries+=("$1" "$2" "$(command_of "$3")")
+    shift 3
+  done
+  python3 "$BENCH_ROOT/bench/tools/compare.py" --input "$input" --title "$title" \
+    --results "$RESULTS" --script "$SCRIPT_NAME" --emulated "${RUN32:-}" \
+    "${opts[@]}" "${entries[@]}"
 }

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Prefix-sum recovery at maximum size: one test of n = 10^6 (2 * 10^6 values,
-# shuffled), for both programs, beside the input floor (every token read with
-# the programs' untied streams, nothing else) and prefix-multiset, the
-# reference.
+# shuffled) for both programs, beside the input floor (every token read with
+# the programs' untied streams, and prefix-multiset's answer line written) and
+# prefix-multiset, the reference.
 source "$(dirname "$0")/lib.sh"
-bench_setup "a minute"
+bench_setup "a minute" "a minute"
 
 gen() {  # gen <file>: one test of n = 10^6
   python3 - "$@" <<'PY'
@@ -22,6 +22,7 @@ PY
 
 input=$WORK/prefix_recovery_1e6.txt
 make_input "$input" gen
-measure_floor "floor (untied) n=1e6" "$(floor_reader untied numbers)" "$input"
-measure_ref "prefix-multiset n=1e6" "$BIN/prefix-multiset" "$input"
-measure "prefix-counting n=1e6" "$BIN/prefix-counting" "$input"
+compare "one test, n = 10^6" "$input" -- \
+  floor "floor (untied, reads, writes the answers)" "$(floor_reader untied numbers "$(answers_of "$BIN/prefix-multiset" "$input")")" \
+  ref "prefix-multiset" "$BIN/prefix-multiset" \
+  prog "prefix-counting" "$BIN/prefix-counting"

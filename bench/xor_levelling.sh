@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Range-XOR levelling at maximum size: one array of n = 10^5 random 32-bit
 # values (the self-check applies every operation, about 0.75 n^2 XORs), beside
-# the input floor (every token read with the program's untied streams).
+# the input floor (every token read with the program's untied streams, and its
+# n - 1 operation lines written). xor-levelling is the problem's only program.
 source "$(dirname "$0")/lib.sh"
-bench_setup "half a minute"
+bench_setup "half a minute" "half a minute"
 
 gen() {  # gen <file>: one array of n = 10^5
   python3 - "$@" <<'PY'
@@ -17,5 +18,6 @@ PY
 
 input=$WORK/xor_levelling_1e5.txt
 make_input "$input" gen
-measure_floor "floor (untied) n=1e5" "$(floor_reader untied numbers)" "$input"
-measure "xor-levelling n=1e5" "$BIN/xor-levelling" "$input"
+compare "one array, n = 10^5" "$input" --runs 3 -- \
+  floor "floor (untied, reads, writes the operations)" "$(floor_reader untied numbers "$(answers_of "$BIN/xor-levelling" "$input")")" \
+  ref "xor-levelling" "$BIN/xor-levelling"

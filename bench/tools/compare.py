@@ -1,0 +1,238 @@
+#!/usr/bin/env python3
+"""Runs the programs of one benchmark input side by side and prints one line each.
+
+  compare.py --input FILE --title TEXT [--runs N] [--cpu-cap S] [--mem-cap GIB]
+             [--results FILE] [--script NAME]
+             ROLE LABEL COMMAND [ROLE LABEL COMMAND ...]
+
+ROLE is one of
+  floor  the input floor: a reader with the program's stream set-up (and, where
+         it says so in its label, the writing of the answers)
+  ref    the problem's reference solution
+  prog   any other program, timed like the reference
+  slow   a program that is slow or hungry by design: it runs once, capped
+
+Every run of every command is capped: its address space (RLIMIT_AS, like
+`prlimit --as`, left out for commands that run under user-mode emulation, whose
+own reservations exceed any such cap), its CPU time (RLIMIT_CPU, like
+`prlimit --cpu`), and, only to catch a run that waits for ever, its wall time.
+
+First every command runs once (the probe): that run says whether it finished
+and what stopped it if not, and gives the peak resident memory. Then the floor,
+the reference and the other programs that finished run N more times, one round
+after another, each round timing every command once through hyperfine, in an
+order that turns from round to round. Times are CPU time (user + system), so
+that other work on a shared machine counts as little as it can; the medians
+are set against the floor's and the reference's medians. A median below
+MIN_CPU seconds is too close to the cost of starting a process to divide by:
+no ratio is printed against it.
+"""
+
+import argparse
+import json
+import os
+import resource
+import shlex
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+MIN_CPU = 0.01
+ROLES = ("floor", "ref", "prog", "slow")
+
+
+def parse(argv):
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--input", required=True)
+    ap.add_argument("--title", required=True)
+    ap.add_argument("--runs", type=int, default=5)
+    ap.add_argument("--cpu-cap", type=float, default=60.0)
+    ap.add_argument("--mem-cap", type=float, default=4.0, help="GiB")
+    ap.add_argument("--results", default="")
+    ap.add_argument("--script", default="")
+    ap.add_argument("--emulated", default="", help="prefix of commands under emulation")
+    ap.add_argument("entries", nargs="+")
+    args = ap.parse_args(argv)
+    if len(args.entries) % 3:
+        ap.error("entries come as ROLE LABEL COMMAND")
+    entries = []
+    for i in range(0, len(args.entries), 3):
+        role, label, cmd = args.entries[i:i + 3]
+        if role not in ROLES:
+            ap.error("unknown role %r" % role)
+        entries.append({"role": role, "label": label, "cmd": cmd})
+    return args, entries
+
+
+def wall_cap(cpu_cap):
+    # Only a guard against a run that waits for ever: generous on a loaded machine.
+    return 4 * cpu_cap + 30
+
+
+def mem_cap_bytes(args, entry):
+    if args.emulated and entry["cmd"].startswith(args.emulated):
+        return None
+    return int(args.mem_cap * (1 << 30))
+
+
+def first_line(text, *needles):
+    for line in text.splitlines():
+        if any(n in line for n in needles):
+            return line.strip()
+    return ""
+
+
+def probe(args, entry):
+    """One capped run; fills in the verdict, CPU and wall time and peak memory."""
+    mem = mem_cap_bytes(args, entry)
+    cpu = int(args.cpu_cap)
+
+    def limits():
+        if mem:
+            resource.setrlimit(resource.RLIMIT_AS, (mem, mem))
+        resource.setrlimit(resource.RLIMIT_CPU, (cpu, cpu + 5))
+
+    with open(args.input, "rb") as stdin, tempfile.TemporaryFile() as err:
+        start = time.monotonic()
+        proc = subprocess.Popen(shlex.split(entry["cmd"]), stdin=stdin,
+                                stdout=subprocess.DEVNULL, stderr=err,
+                                preexec_fn=limits, start_new_session=True)
+        walled = threading.Event()
+
+        def kill():
+            walled.set()
+            os.killpg(proc.pid, signal.SIGKILL)
+        guard = threading.Timer(wall_cap(args.cpu_cap), kill)
+        guard.start()
+        # wait4 gives the exit status together with the run's own resource use.
+        _, status, usage = os.wait4(proc.pid, 0)
+        guard.cancel()
+        proc.returncode = os.waitstatus_to_exitcode(status)
+        wall = time.monotonic() - start
+        err.seek(0)
+        stderr = err.read().decode(errors="replace")
+    entry.update(rc=proc.returncode, stderr=stderr, wall=wall,
+                 cpu=usage.ru_utime + usage.ru_stime, peak_kib=usage.ru_maxrss,
+                 walled=walled.is_set())
+    entry["verdict"], entry["why"] = verdict(args, entry)
+
+
+def verdict(args, e):
+    rc, err = e["rc"], e["stderr"]
+    if e["walled"]:
+        return "over-wall", "over the cap: wall time over %d s (a guard against waiting for ever; CPU time %s)" % (
+            wall_cap(args.cpu_cap), "%.1f s" % e["cpu"])
+    if rc == 0:
+        return "ok", ""
+    if rc == -signal.SIGXCPU or rc == -signal.SIGKILL and e["cpu"] and e["cpu"] >= args.cpu_cap:
+        return "over-cpu", "over the cap: CPU time over %g s" % args.cpu_cap
+    alloc = first_line(err, "bad_alloc", "annot allocate", "out of memory", "Out of memory",
+                       "failed to allocate", "mmap")
+    if alloc:
+        return "over-mem", "over the cap: memory over %g GiB (%s)" % (args.mem_cap, alloc)
+    if rc == -signal.SIGABRT:
+        report = first_line(err, "Assertion")
+        if report:
+            return "assertion", "stopped by its assertion report: %s" % report
+        return "signal", "ended by signal SIGABRT: %s" % (first_line(err, "") or "nothing on standard error")
+    if rc < 0:
+        name = signal.Signals(-rc).name
+        return "signal", "ended by signal %s%s" % (
+            name, " (memory cap of %g GiB in force)" % args.mem_cap if name == "SIGSEGV" else "")
+    return "status", "ended with status %d: %s" % (rc, first_line(err, "") or "nothing on standard error")
+
+
+def hyperfine_round(args, entries, order):
+    """One run of each entry, timed by hyperfine; returns {index: (cpu, wall, rc)}."""
+    commands = []
+    for i in order:
+        e = entries[i]
+        caps = "--cpu=%d" % int(args.cpu_cap)
+        mem = mem_cap_bytes(args, e)
+        if mem:
+            caps += " --as=%d" % mem
+        commands.append("prlimit %s -- %s < %s" % (caps, e["cmd"], shlex.quote(args.input)))
+    with tempfile.NamedTemporaryFile(suffix=".json") as out:
+        subprocess.run(["hyperfine", "--runs", "1", "--ignore-failure", "--style", "none",
+                        "--output", "null", "--export-json", out.name, *commands],
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+        results = json.load(open(out.name))["results"]
+    times = {}
+    for i, r in zip(order, results):
+        times[i] = (max(0.0, r["user"] + r["system"]), r["times"][0], r["exit_codes"][0])
+    return times
+
+
+def ratio(value, base, what):
+    if base is None:
+        return ""
+    if base < MIN_CPU:
+        return "no x%s (%s under %.2f s)" % (what, what, MIN_CPU)
+    return "x%.2f %s" % (value / base, what)
+
+
+def main(argv):
+    args, entries = parse(argv)
+    size = os.path.getsize(args.input)
+    print("== %s (%s)" % (args.title, human_size(size)), flush=True)
+    for e in entries:
+        probe(args, e)
+    timed = [i for i, e in enumerate(entries) if e["role"] != "slow" and e["verdict"] == "ok"]
+    samples = {i: [] for i in timed}
+    for r in range(args.runs if timed else 0):
+        order = timed[r % len(timed):] + timed[:r % len(timed)]
+        for i, (cpu, wall, rc) in hyperfine_round(args, entries, order).items():
+            if rc == 0:
+                samples[i].append((cpu, wall))
+    for i, e in enumerate(entries):
+        if i in samples and samples[i]:
+            e["cpu_med"] = statistics.median(c for c, _ in samples[i])
+            e["wall_med"] = statistics.median(w for _, w in samples[i])
+            e["runs"] = len(samples[i])
+        elif e["verdict"] == "ok":
+            e["cpu_med"], e["wall_med"], e["runs"] = e["cpu"], e["wall"], 1
+    floor = next((e.get("cpu_med") for e in entries if e["role"] == "floor"), None)
+    ref = next((e.get("cpu_med") for e in entries if e["role"] == "ref"), None)
+
+    width = max(len(e["label"]) for e in entries) + 2
+    rows = []
+    for e in entries:
+        head = "  %-*s" % (width, e["label"])
+        if e["verdict"] != "ok":
+            print(head + e["why"], flush=True)
+            rows.append((e, ""))
+            continue
+        how = "once" if e["role"] == "slow" or e["runs"] == 1 else "median of %d" % e["runs"]
+        parts = ["CPU %8.3f s  wall %8.3f s  (%s)  peak %8.1f MiB" % (
+            e["cpu_med"], e["wall_med"], how, e["peak_kib"] / 1024)]
+        r_ref = ""
+        if e["role"] in ("prog", "slow", "ref"):
+            if e["role"] != "ref":
+                r_ref = ratio(e["cpu_med"], ref, "ref")
+            parts.append(ratio(e["cpu_med"], floor, "floor"))
+            parts.append(r_ref)
+        print(head + "  ".join(p for p in parts if p), flush=True)
+        rows.append((e, r_ref))
+    if args.results:
+        with open(args.results, "a") as f:
+            for e, r_ref in rows:
+                f.write("\t".join([args.script, args.title, e["label"], e["role"], e["verdict"],
+                                   "%.4f" % e["cpu_med"] if e.get("cpu_med") is not None else "",
+                                   "%.1f" % (e["peak_kib"] / 1024),
+                                   r_ref.split()[0][1:] if r_ref.startswith("x") else "",
+                                   e["why"]]) + "\n")
+
+
+def human_size(n):
+    for unit in ("B", "KB", "MB", "GB"):
+        if n < 1000 or unit == "GB":
+            return ("%d %s" if unit == "B" else "%.1f %s") % (n, unit)
+        n /= 1000
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
