@@ -21,6 +21,6 @@ install_missing g++ g++-multilib cmake make python3 libabsl-dev
 # Messages go to standard error, so that what a caller prints on standard
 # output stands alone.
 if ! bash "$here/host32.sh" check >/dev/null; then
-  bash "$here/host32.sh" check >&2
+  bash "$here/host32.sh" check >&2 || true
   install_missing qemu-user
 fi
