@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <string>
 
 namespace input_guard {
 
@@ -28,6 +29,26 @@ T read(const char* what) {
     T value{};
     if (!(std::cin >> value)) reject(what);
     return value;
+}
+
+// True when standard input holds no further token: nothing but white space is
+// left before its end (or an earlier read has failed, after which nothing more
+// can be read). Skips that white space.
+inline bool at_end() {
+    std::cin >> std::ws;
+    return std::cin.peek() == std::char_traits<char>::eof();
+}
+
+// Reads one token where the input may also end: returns false, with `value`
+// untouched, when no token is left (at_end()). A token that is there but
+// does not read as a T (no number, or a number beyond T's range) is malformed
+// whether anything follows it or not, and stops the program with `what` as
+// the reason.
+template <class T>
+bool read_unless_ended(T& value, const char* what) {
+    if (at_end()) return false;
+    if (!(std::cin >> value)) reject(what);
+    return true;
 }
 
 }  // namespace input_guard

@@ -26,16 +26,13 @@ void send(const Parts&... parts) {
     (std::cout << ... << parts) << std::endl;
 }
 
-// A read from the peer has failed. When the input has ended, nothing more can
-// come and the run is over: the output is flushed and the program ends with
-// status 0 at once, without waiting for the tests the count still promised.
-// Any other failure (a token that is no number) is refused.
-[[noreturn]] inline void read_failed(const char* what) {
-    if (std::cin.eof()) {
-        std::cout.flush();
-        std::exit(0);
-    }
-    input_guard::reject(what);
+// The input has ended where the peer could still have spoken (before a test,
+// before an answer, inside the second player's loop): nothing more can come
+// and the run is over. The output is flushed and the program ends with status
+// 0 at once, without waiting for the tests the count still promised.
+[[noreturn]] inline void input_ended() {
+    std::cout.flush();
+    std::exit(0);
 }
 
 // One test: n values, residues modulo m, and the win string of m characters
@@ -49,12 +46,12 @@ struct Test {
 };
 
 // Reads n, m, the values and the win string. When the input has ended before
-// the test, the run ends (read_failed). A test that cannot be played safely
+// the test, the run ends (input_ended). A test that cannot be played safely
 // (n or m below 1, a value outside 0 .. m - 1, a win string of another length
 // than m, a test cut short) stops the program through input_guard::reject().
 template <class Int>
 void read_test(Test<Int>& test) {
-    if (!(std::cin >> test.n)) read_failed("a test must start with n");
+    if (!input_guard::read_unless_ended(test.n, "a test must start with n")) input_ended();
     if (!(std::cin >> test.m)) input_guard::reject("m is missing");
     if (test.n < 1) input_guard::reject("n must be at least 1");
     if (test.m < 1) input_guard::reject("m must be at least 1");
@@ -151,32 +148,43 @@ Int unite_all(std::vector<Int>& a, Int m, UniteOrder order) {
 }
 
 // Reads the second player's answer to a replace, which this player ignores.
+// When the input has ended instead, the test goes on without it.
 template <class Int>
 void ignore_answer() {
     Int answer;
-    std::cin >> answer;
+    input_guard::read_unless_ended(answer, "an answer must be a number");
 }
 
 // The second player's side of a test: reads words until "done" (returns
 // true) or a word other than the three (returns false with that word in
 // `word`). "unite" has two numbers after it, which are read and dropped;
 // "replace" has the value x after it, a residue modulo m, answered with one
-// line holding answer(x). When a read fails (the input has ended, or a number
-// is missing), the next word comes back empty. A replaced value outside
-// 0 .. m - 1 is refused: the answers are computed for residues only.
+// line holding answer(x). When the input ends, also before a number that
+// should follow a word, `word` comes back empty. A replaced value that is no
+// number in 0 .. m - 1 (one beyond Int's range included) is refused: the
+// answers are computed for residues only. So is a united value that is no
+// number.
 template <class Int, class Answer>
 bool answer_until_done(Int m, Answer answer, std::string& word) {
+    const char* const not_a_residue = "a replaced value is not a number in 0 .. m - 1";
     for (;;) {
         word.clear();
         if (!(std::cin >> word)) return false;
         if (word == "done") return true;
         if (word == "unite") {
             Int x, y;
-            std::cin >> x >> y;
+            if (!input_guard::read_unless_ended(x, "a united value is not a number") ||
+                !input_guard::read_unless_ended(y, "a united value is not a number")) {
+                word.clear();
+                return false;
+            }
         } else if (word == "replace") {
             Int x;
-            if (!(std::cin >> x)) continue;
-            if (x < 0 || x >= m) input_guard::reject("a replaced value is outside 0 .. m - 1");
+            if (!input_guard::read_unless_ended(x, not_a_residue)) {
+                word.clear();
+                return false;
+            }
+            if (x < 0 || x >= m) input_guard::reject(not_a_residue);
             send(answer(x));
         } else {
             return false;
@@ -186,12 +194,12 @@ bool answer_until_done(Int m, Answer answer, std::string& word) {
 
 // The second player's loop of merge-game and the players that follow it:
 // words other than the three are skipped; when the input ends the run ends
-// (read_failed).
+// (input_ended).
 template <class Int, class Answer>
 void answer_skipping_other_words(Int m, Answer answer) {
     std::string word;
     while (!answer_until_done(m, answer, word))
-        if (word.empty()) read_failed("unite and replace need numbers");
+        if (word.empty()) input_ended();
 }
 
 // How merge-game's second player answers a replace of x.

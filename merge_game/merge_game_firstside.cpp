@@ -24,11 +24,12 @@ void solve() {
         game::send("replace ", v);
         game::ignore_answer<int32_t>();
     } else {
+        // Each answer becomes a position of the win string.
+        const char* const not_a_residue = "an answer is not a number in 0 .. m - 1";
         while (s[v] == '0') {
             game::send("replace ", v);
-            if (!(std::cin >> v)) game::read_failed("an answer must be a number");
-            // The answer becomes a position of the win string.
-            if (v < 0 || v >= m) input_guard::reject("an answer is outside 0 .. m - 1");
+            if (!input_guard::read_unless_ended(v, not_a_residue)) game::input_ended();
+            if (v < 0 || v >= m) input_guard::reject(not_a_residue);
         }
     }
     game::send("done");

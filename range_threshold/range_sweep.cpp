@@ -221,7 +221,8 @@ void solve() {
     for (int32_t i = 0; i < q; i++) {
         int32_t l, r;
         if (!(cin >> l >> r)) input_guard::reject("missing or unreadable query");
-        if (l < 1 || l > r || r > n) input_guard::reject("query range outside 1..n");
+        if (l < 1 || l > n || r < 1 || r > n) input_guard::reject("query range outside 1..n");
+        if (l > r) input_guard::reject("a query has l > r");
         queries.emplace_back(l - 1, r - 1);
     }
 

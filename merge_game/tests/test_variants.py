@@ -1,5 +1,6 @@
 """The six variant players: exact dialogues, their assertion reports, the end
-of input, input they refuse, and sums beyond 32 bits."""
+of input, input they refuse, and sums beyond 32 bits; numbers that cannot be
+read, for all seven players, merge-game included."""
 
 import re
 
@@ -162,7 +163,9 @@ class AssertionReports(ProgramTestCase):
                ("a capitalised word", "Done\n"),
                ("input ends before done", ""),
                ("input ends after unite", "unite 0"),
-               ("a replaced value that is no number", "replace x\ndone\n")]
+               ("input ends after unite, line end", "unite 0\n"),
+               ("input ends after replace", "replace"),
+               ("input ends after replace, line end", "replace\n")]
 
     def test_reports(self):
         for program, line, test, answer in self.PLAYERS:
@@ -227,11 +230,17 @@ class RefusedInput(ProgramTestCase):
 
     def test_answer_outside_residues_in_the_replace_loop(self):
         # merge-game-firstside uses the answer as a position of the win string.
-        for answer in ["3", "-1", "2147483647", "-2147483648"]:
-            with self.subTest(answer=answer):
-                r = self.expect_rejected("merge-game-firstside", f"1\n1 3\n2\n100\n{answer}\n",
-                                         timeout=TIMEOUT)
-                self.assertEqual(r.out, "Alice\nreplace 2\n")
+        # An answer beyond 32 bits lies outside 0 .. m - 1 as well and gets
+        # the same line.
+        for answer in ["3", "-1", "2147483647", "-2147483648", "2147483648", "-2147483649",
+                       "99999999999999999999"]:
+            for tail in ["", "\n"]:
+                with self.subTest(answer=answer, tail=tail):
+                    r = self.expect_rejected("merge-game-firstside",
+                                             f"1\n1 3\n2\n100\n{answer}{tail}", timeout=TIMEOUT)
+                    self.assertEqual(r.out, "Alice\nreplace 2\n")
+                    self.assertEqual(r.err, "merge-game-firstside: invalid input: "
+                                            "an answer is not a number in 0 .. m - 1\n")
 
 
 class ReplacedValueOutsideResidues(ProgramTestCase):
@@ -248,16 +257,187 @@ class ReplacedValueOutsideResidues(ProgramTestCase):
     ]
 
     def test_refused(self):
+        # A value beyond the player's numbers (top + 1, -top - 2), or no number
+        # at all, is no residue either: the same line, not an assertion report.
         for program, top, residue in self.PLAYERS:
-            for x in [3, -1, top, -top - 1]:
+            for x in [3, -1, top, -top - 1, top + 1, -top - 2, "x"]:
                 with self.subTest(program=program, x=x):
                     stdin = f"2\n{self.TEST}replace 1\nreplace {x}\ndone\n{self.TEST}"
                     r = progtest.run(program, stdin, timeout=TIMEOUT)
                     self.assertEqual(r.rc, 1, r.err)
                     self.assertEqual(r.out.splitlines()[0], "Bob")
                     self.assertEqual(len(r.out.splitlines()), 2, r.out)
-                    self.assertRegex(r.err, "^" + re.escape(residue + program)
-                                     + r": invalid input: [^\n]+\n$")
+                    self.assertEqual(r.err, residue + program + ": invalid input: "
+                                     "a replaced value is not a number in 0 .. m - 1\n")
+
+    def test_beyond_the_players_numbers_as_the_last_token(self):
+        for program, top, residue in self.PLAYERS:
+            for x in [top + 1, -top - 2]:
+                for tail in ["", "\n"]:
+                    with self.subTest(program=program, x=x, tail=tail):
+                        stdin = f"2\n{self.TEST}replace {x}{tail}"
+                        r = progtest.run(program, stdin, timeout=TIMEOUT)
+                        self.assertEqual((r.rc, r.out), (1, "Bob\n"), r.err)
+                        self.assertEqual(r.err, residue + program + ": invalid input: "
+                                         "a replaced value is not a number in 0 .. m - 1\n")
+
+
+# Numbers that no player can read, and those that only the 64-bit players
+# (merge-game, merge-game-fixedtarget, merge-game-quickdone) can.
+UNREADABLE = ["-", "x", "99999999999999999999", "+", "-99999999999999999999"]
+BEYOND_32_BITS = ["2147483648", "-2147483649"]
+PLAYERS_64 = ["merge-game", "merge-game-fixedtarget", "merge-game-quickdone"]
+ALL_PLAYERS = PLAYERS_64 + ["merge-game-firstside", "merge-game-joinall",
+                            "merge-game-secondside", "merge-game-increment"]
+BOB_PLAYERS = PLAYERS_64 + ["merge-game-secondside", "merge-game-increment"]
+
+
+def unreadable_for(program):
+    """The numbers `program` cannot read, those beyond 32 bits first for the
+    32-bit players."""
+    if program in PLAYERS_64:
+        return UNREADABLE
+    return [BEYOND_32_BITS[0], UNREADABLE[0], BEYOND_32_BITS[1]] + UNREADABLE[1:]
+
+
+def residue_line(program, side):
+    """The residue line that merge-game and merge-game-fixedtarget write
+    after "Bob" for the test 1 3 / 2 / 100 (S = 2, j = 1)."""
+    return "2 1\n" if side == "Bob" and program in ("merge-game", "merge-game-fixedtarget") \
+        else ""
+
+
+def first_test(program):
+    """A complete first test and what the player writes for it: S = 1 is a
+    one, so the players that choose take the first side."""
+    if program in ("merge-game-secondside", "merge-game-increment"):
+        return "1 3\n1\n010\ndone\n", "Bob\n"
+    return "1 3\n1\n010\n", "Alice\ndone\n"
+
+
+def bob_test():
+    """The test 1 3 / 2 / 100: every player that chooses plays the second side."""
+    return "1 3\n2\n100\n", "Bob\n"
+
+
+# (case, players, input up to the malformed number, output before it, side,
+#  reason). The side decides the residue line.
+MALFORMED = [
+    ("before the first test", ALL_PLAYERS, lambda p: ("1\n", ""), None,
+     "a test must start with n"),
+    ("before the second test", ALL_PLAYERS,
+     lambda p: ("2\n" + first_test(p)[0], first_test(p)[1]), None,
+     "a test must start with n"),
+    ("a replaced value", BOB_PLAYERS,
+     lambda p: ("1\n" + bob_test()[0] + "replace ", "Bob\n"), "Bob",
+     "a replaced value is not a number in 0 .. m - 1"),
+    ("a replaced value after an answer", BOB_PLAYERS,
+     lambda p: ("1\n" + bob_test()[0] + "replace 2\nreplace ",
+                {"merge-game": "Bob\n1\n", "merge-game-fixedtarget": "Bob\n1\n",
+                 "merge-game-quickdone": "Bob\n0\n", "merge-game-secondside": "Bob\n1\n",
+                 "merge-game-increment": "Bob\n0\n"}[p]), "Bob",
+     "a replaced value is not a number in 0 .. m - 1"),
+    ("the first united value", BOB_PLAYERS,
+     lambda p: ("1\n" + bob_test()[0] + "unite ", "Bob\n"), "Bob",
+     "a united value is not a number"),
+    ("the second united value", BOB_PLAYERS,
+     lambda p: ("1\n" + bob_test()[0] + "unite 1 ", "Bob\n"), "Bob",
+     "a united value is not a number"),
+    ("an answer in the replace loop", ["merge-game-firstside"],
+     lambda p: ("1\n1 3\n2\n100\n", "Alice\nreplace 2\n"), "Alice",
+     "an answer is not a number in 0 .. m - 1"),
+    ("an answer that is ignored", ["merge-game", "merge-game-fixedtarget",
+                                   "merge-game-firstside"],
+     lambda p: ("1\n2 3\n1 1\n110\n", "Alice\nunite 1 1\nreplace 2\n"), "Alice",
+     "an answer must be a number"),
+]
+
+# (case, players, input, output, inside the second player's word loop): the
+# input simply ends there. With or without a line end after it, the run ends
+# with status 0 and the output so far; inside the word loop of
+# merge-game-secondside and merge-game-increment it fails their assertion
+# instead.
+ENDS = [
+    ("before the first test", ALL_PLAYERS, lambda p: ("1", ""), False),
+    ("before the second test", ALL_PLAYERS,
+     lambda p: ("2\n" + first_test(p)[0].rstrip("\n"), first_test(p)[1]), False),
+    ("after replace", BOB_PLAYERS,
+     lambda p: ("1\n" + bob_test()[0] + "replace", "Bob\n"), True),
+    ("after unite", BOB_PLAYERS,
+     lambda p: ("1\n" + bob_test()[0] + "unite", "Bob\n"), True),
+    ("after the first united value", BOB_PLAYERS,
+     lambda p: ("1\n" + bob_test()[0] + "unite 1", "Bob\n"), True),
+    ("before an answer in the replace loop", ["merge-game-firstside"],
+     lambda p: ("1\n1 3\n2\n100", "Alice\nreplace 2\n"), False),
+    ("before an answer that is ignored", ["merge-game", "merge-game-fixedtarget",
+                                          "merge-game-firstside"],
+     lambda p: ("2\n2 3\n1 1\n110", "Alice\nunite 1 1\nreplace 2\ndone\n"), False),
+]
+
+ASSERTION_LINES = {"merge-game-secondside": 41, "merge-game-increment": 32}
+
+
+class MalformedLastNumber(ProgramTestCase):
+    """A number that cannot be read is refused with one line and status 1,
+    whether a line end follows it or not: only an input with no token left
+    has ended. Each case of a player takes the next two of its unreadable
+    numbers in turn, so that its cases go through all of them; each is run
+    as the last token with and without a line end, the first once more with
+    input after it."""
+
+    def test_refused_with_and_without_a_line_end(self):
+        turn = {program: 0 for program in ALL_PLAYERS}
+        for case, players, make, side, reason in MALFORMED:
+            for program in players:
+                stdin, out = make(program)
+                expected_err = (residue_line(program, side)
+                                + f"{program}: invalid input: {reason}\n")
+                numbers = unreadable_for(program)
+                first, second = (numbers[(turn[program] + i) % len(numbers)] for i in (0, 1))
+                turn[program] += 2
+                for token, tail in [(first, ""), (first, "\n"), (second, ""), (second, "\n"),
+                                    (first, "\ndone\n1 3\n1\n010\n")]:
+                    with self.subTest(case=case, program=program, token=token, tail=tail):
+                        r = progtest.run(program, stdin + token + tail, timeout=TIMEOUT)
+                        self.assertEqual((r.rc, r.out, r.err), (1, out, expected_err))
+
+    def test_numbers_of_64_bits_are_read_by_the_64_bit_players(self):
+        # 2147483648 is a number for them: it starts a test, which is then
+        # cut short.
+        for program in PLAYERS_64:
+            for tail in ["", "\n"]:
+                with self.subTest(program=program, tail=tail):
+                    r = progtest.run(program, "1\n2147483648" + tail, timeout=TIMEOUT)
+                    self.assertEqual((r.rc, r.out), (1, ""))
+                    self.assertEqual(r.err, f"{program}: invalid input: m is missing\n")
+
+    def test_input_that_simply_ends(self):
+        for case, players, make, in_word_loop in ENDS:
+            for program in players:
+                stdin, out = make(program)
+                for tail in ["", " \n\n"]:
+                    with self.subTest(case=case, program=program, tail=tail):
+                        r = progtest.run(program, stdin + tail, timeout=TIMEOUT)
+                        self.assertEqual(r.out, out)
+                        if program in ASSERTION_LINES and in_word_loop:
+                            self.assertTrue(r.aborted, r.rc)
+                            self.assertEqual(r.err, assertion_report(
+                                program, ASSERTION_LINES[program]))
+                        else:
+                            self.assertEqual(r.rc, 0, r.err)
+                            self.assertEqual(r.err, residue_line(program, "Bob")
+                                             if out.startswith("Bob") else "")
+
+    def test_unreadable_count_plays_no_test(self):
+        # An unreadable test count runs no test, newline or not; the
+        # skeleton players still write their timing line.
+        for program in ALL_PLAYERS:
+            for count, tail in [("x", ""), ("-", ""), ("-", "\n"), ("x", "\n1 3\n1\n010\n")]:
+                with self.subTest(program=program, count=count, tail=tail):
+                    r = progtest.run(program, count + tail, timeout=TIMEOUT)
+                    self.assertEqual((r.rc, r.out), (0, ""), r.err)
+                    skeleton = program in ("merge-game", "merge-game-fixedtarget")
+                    self.assertRegex(r.err, "^" + TIMING + "$" if skeleton else "^$")
 
 
 def wrapped_residue(values, m):

@@ -163,6 +163,30 @@ class Rejected(ProgramTestCase):
         r = progtest.run(PROG, "2\n1 1\n5\n1 1\n")
         self.assertEqual(r.out, "0\n")
 
+    # (query, reason): a query with l > r is named as such; ends outside
+    # 1..n keep their own line, whichever way round the ends are.
+    QUERY_FAULTS = [
+        ((3, 2), "a query has l > r"),
+        ((2, 1), "a query has l > r"),
+        ((0, 2), "query range outside 1..n"),
+        ((1, 4), "query range outside 1..n"),
+        ((4, 2), "query range outside 1..n"),
+        ((2, 0), "query range outside 1..n"),
+        ((-1, -2), "query range outside 1..n"),
+        ((5, 4), "query range outside 1..n"),
+    ]
+
+    def test_query_faults_are_named(self):
+        # The faulty query is the last token, with and without a line end;
+        # a valid test before it is answered first.
+        for (l, r), reason in self.QUERY_FAULTS:
+            for tail in ["", "\n"]:
+                with self.subTest(l=l, r=r, tail=tail):
+                    stdin = f"2\n1 1\n5\n1 1\n3 1\n1 2 3\n{l} {r}{tail}"
+                    result = self.expect_rejected(PROG, stdin)
+                    self.assertEqual(result.out, "0\n")
+                    self.assertEqual(result.err, f"{PROG}: invalid input: {reason}\n")
+
 
 class Large(ProgramTestCase):
     def test_maximum_size_runs_to_completion(self):
