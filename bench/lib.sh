@@ -19,7 +19,8 @@
 #       runs the commands on the input side by side under caps and prints one
 #       line each (bench/tools/compare.py says how): role floor, ref (the
 #       problem's reference), prog, or slow (runs once, capped). 32-bit
-#       programs run through the host's 32-bit runner where it needs one.
+#       programs run through the host's 32-bit runner where it needs one. A
+#       command that ends with "< <file>" reads that file instead of <input>.
 set -euo pipefail
 BENCH_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BIN=${BIN:-$BENCH_ROOT/build/bin}

@@ -5,6 +5,10 @@
              [--results FILE] [--script NAME]
              ROLE LABEL COMMAND [ROLE LABEL COMMAND ...]
 
+A COMMAND that ends with "< FILE" reads FILE instead of the --input file: the
+programs of an interactive problem can be set side by side on the same tests
+even where each one's input also holds the peer's lines written for it.
+
 ROLE is one of
   floor  the input floor: a reader with the program's stream set-up (and, where
          it says so in its label, the writing of the answers)
@@ -64,7 +68,10 @@ def parse(argv):
         role, label, cmd = args.entries[i:i + 3]
         if role not in ROLES:
             ap.error("unknown role %r" % role)
-        entries.append({"role": role, "label": label, "cmd": cmd})
+        words, own_input = shlex.split(cmd), args.input
+        if len(words) > 2 and words[-2] == "<":
+            cmd, own_input = shlex.join(words[:-2]), words[-1]
+        entries.append({"role": role, "label": label, "cmd": cmd, "input": own_input})
     return args, entries
 
 
@@ -96,7 +103,7 @@ def probe(args, entry):
             resource.setrlimit(resource.RLIMIT_AS, (mem, mem))
         resource.setrlimit(resource.RLIMIT_CPU, (cpu, cpu + 5))
 
-    with open(args.input, "rb") as stdin, tempfile.TemporaryFile() as err:
+    with open(entry["input"], "rb") as stdin, tempfile.TemporaryFile() as err:
         start = time.monotonic()
         proc = subprocess.Popen(shlex.split(entry["cmd"]), stdin=stdin,
                                 stdout=subprocess.DEVNULL, stderr=err,
@@ -155,7 +162,7 @@ def hyperfine_round(args, entries, order):
         mem = mem_cap_bytes(args, e)
         if mem:
             caps += " --as=%d" % mem
-        commands.append("prlimit %s -- %s < %s" % (caps, e["cmd"], shlex.quote(args.input)))
+        commands.append("prlimit %s -- %s < %s" % (caps, e["cmd"], shlex.quote(e["input"])))
     with tempfile.NamedTemporaryFile(suffix=".json") as out:
         subprocess.run(["hyperfine", "--runs", "1", "--ignore-failure", "--style", "none",
                         "--output", "null", "--export-json", out.name, *commands],
