@@ -13,7 +13,7 @@
 # Wins: every player against the same seeded bots of each kind through the
 # test interactor, which shows the two players whose answers a judge rejects.
 source "$(dirname "$0")/lib.sh"
-bench_setup "a minute" "a minute and a half"
+bench_setup "a minute" "a minute"
 
 gen() {  # gen <file> same <six replies> | gen <file> kind <k>: the replies of one game
   PYTHONPATH="$BENCH_ROOT/card_duel/tests" python3 - "$@" <<'PY'

@@ -20,7 +20,7 @@
 # set-up (synchronised) that writes merge-game's lines, each flushed, as every
 # player flushes every line.
 source "$(dirname "$0")/lib.sh"
-bench_setup "2 minutes" "3 minutes"
+bench_setup "2 to 3 minutes" "2 to 3 minutes"
 
 gen() {  # gen <file> <shape> <peer of: merge|quickdone|firstside|joinall|bob>
   python3 - "$@" <<'PY'
