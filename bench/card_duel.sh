@@ -48,7 +48,8 @@ duel() {
 }
 
 # A three-largest bot (kind 7), each round's hand drawn from the kind's 162
-# hands: the bot that duel-probe-short answers with the wrong counter hand.
+# hands: the kind that duel-probe-short, after its second scoring, counters
+# with the hand of another kind.
 make_input "$WORK/duel_kind_7.txt" gen kind 7
 duel "a three-largest bot (kind 7)" "$WORK/duel_kind_7.txt"
 
