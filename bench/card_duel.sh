@@ -5,13 +5,16 @@
 # in. The bots do not look at the player's cards, so a file of 3000 replies
 # plays a whole game; every player reads the same file. Each player's time is
 # set against duel-bayes, the reference, and against the input floors: a
-# reader of the replies with the player's stream set-up that writes the
-# player's 3000 card lines, each flushed, as the players flush every card.
-# duel-bayes unties its streams; the other four leave them synchronised. The
-# ratios to the floor are to the first floor line, the untied one.
+# reader of the replies with a player's stream set-up that writes its 3000
+# card lines, each flushed, as the players flush every card (duel-bayes
+# unties its streams: its floor writes its lines; the other four leave them
+# synchronised: their floor writes duel-probe's lines). The ratios to the
+# floor are to the first floor line, the untied one.
 #
 # Wins: every player against the same seeded bots of each kind through the
-# test interactor, which shows the two players whose answers a judge rejects.
+# test interactor. The table is where the expected wrong answers show:
+# duel-allsix plays no valid hand, and duel-probe-short wins far fewer rounds
+# than duel-bayes against three-largest bots (kind 7).
 source "$(dirname "$0")/lib.sh"
 bench_setup "a minute" "a minute"
 
