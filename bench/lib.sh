@@ -1,8 +1,8 @@
 # Shared helpers for the benchmark scripts; source it from bench/<problem>.sh.
 #
 #   bench_setup "<time on 8 cores>" "<time on 2 cores>"
-#       says what runs and for how long, installs hyperfine and prlimit quietly
-#       when missing, builds build/ and the floor readers, starts this script's
+#       says what runs and for how long, installs hyperfine, prlimit and GNU
+#       time quietly when missing, builds build/ and the floor readers, starts this script's
 #       results file, and at the end says how long the script took.
 #   make_input <file> <generator function> [args...]
 #       runs "<generator function> <file> args..." unless the file was already
@@ -19,7 +19,8 @@
 #       runs the commands on the input side by side under caps and prints one
 #       line each (bench/tools/compare.py says how): role floor, ref (the
 #       problem's reference), prog, or slow (runs once, capped). 32-bit
-#       programs run through the host's 32-bit runner where it needs one.
+#       programs run through the host's 32-bit runner where it needs one. A
+#       command that ends with "< <file>" reads that file instead of <input>.
 set -euo pipefail
 BENCH_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BIN=${BIN:-$BENCH_ROOT/build/bin}
@@ -34,6 +35,7 @@ bench_setup() {
   local missing=()
   command -v hyperfine >/dev/null || missing+=(hyperfine)
   command -v prlimit >/dev/null || missing+=(util-linux)
+  [ -x /usr/bin/time ] || missing+=(time)
   if [ ${#missing[@]} -gt 0 ]; then
     apt-get update -qq >/dev/null 2>&1
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null 2>&1

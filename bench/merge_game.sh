@@ -1,26 +1,26 @@
 #!/usr/bin/env bash
-# Unite-and-replace game benchmarks: the seven players on the same tests.
+# Unite-and-replace game: the seven players on the same tests, from files, and
+# merge-game-fixedtarget and merge-game-quickdone in live games.
 #
-# A player's dialogue is fixed once its peer's lines are, so each input file
-# holds the tests together with everything the peer sends to one kind of
-# player: what the peer sends depends on the side the player takes and on how
-# many replaces it makes. The tests are the same in every file of a shape:
-#   first-one   n = 2*10^5, m = 10^6, values below 10^4 (their sum fits in 32
-#               bits), the sum on a '1' (the first player's)
-#   first-zero  the same size, the sum on the only '0' (the first player's,
-#               by one replace)
-#   second      the same size, the sum on a '0' beside other zeros (the second
-#               player's), 2*10^5 replaces
-#   small       10^4 tests with n <= 5 and m <= 10, up to 3 replaces each
-# The peer plays the first player as merge-game would when it wins, and
-# otherwise sends random replaces; as the second player it keeps the sum on
-# zeros for as many answers as the shape has replaces, then answers a '1'.
+# Sizes: no limits are given for this game. A large test here has n = 2*10^5
+# values and m = 10^6 (a win string of 1 MB): up to 2*10^5 flushed lines in a
+# game, a contest-sized input. Values stay below 10^4, so that the sum of a
+# test (below 2*10^9) fits the 32-bit sums of merge-game-firstside and
+# merge-game-secondside, whose sum residue is the game's only then.
 #
-# Every time is printed beside the input floor (every token of the player's
-# input read with the player's stream set-up, nothing else) and beside
-# merge-game's time on the same tests.
+# From files: a player's dialogue is fixed once its peer's lines are, so each
+# input file holds the tests together with everything the peer sends to one
+# kind of player (the peer's lines depend on the side the player takes and on
+# how many replaces it makes). The tests are the same in every file of a
+# shape. As the first player the peer plays as merge-game would where it wins,
+# and otherwise sends the shape's replaces; as the second player it keeps the
+# sum on zeros for as many answers as the shape has replaces, then answers a
+# '1'. Each player's time is set against merge-game's on the same tests and
+# against the input floor: a reader of merge-game's input with its stream
+# set-up (synchronised) that writes merge-game's lines, each flushed, as every
+# player flushes every line.
 source "$(dirname "$0")/lib.sh"
-bench_setup "2 minutes"
+bench_setup "2 to 3 minutes" "2 to 3 minutes"
 
 gen() {  # gen <file> <shape> <peer of: merge|quickdone|firstside|joinall|bob>
   python3 - "$@" <<'PY'
@@ -34,8 +34,6 @@ def merge_rule_first(m, s, S):
     return s[S] == "1" or (s[S] == "0" and s.count("0") == 1 and m > 1)
 
 def make_test(n, m, kind, replaces):
-    # Values below 10^4: the sum of 2*10^5 of them fits in 32 bits, as the
-    # 32-bit players need for the game's sum residue.
     a = [rng.randrange(min(m, 10000)) for _ in range(n)]
     assert sum(a) < 2**31
     S = sum(a) % m
@@ -67,7 +65,7 @@ def first_player_script(a, m, s, S, replaced):
     return lines + ["done"]
 
 def second_player_answers(a, m, s, S, replaced):
-    # The peer's answers to the replaces of the player that peer stands for,
+    # The peer's answers to the replaces of the player it is written for,
     # when that player is the first player.
     if peer in ("quickdone", "joinall") or s[S] == "1":
         return []
@@ -106,39 +104,82 @@ with open(out, "w") as f:
 PY
 }
 
-# player, the peer its input is written for, stream set-up, how it is measured
-# (capped: its expected judging outcome is time limit exceeded)
-PLAYERS=(
-  "merge-game-fixedtarget merge sync capped"
-  "merge-game-quickdone quickdone sync capped"
-  "merge-game-firstside firstside untied plain"
-  "merge-game-joinall joinall untied plain"
-  "merge-game-secondside bob untied plain"
-  "merge-game-increment bob untied plain"
-)
-
-for shape in first-one first-zero second small; do
-  echo "-- $shape"
+# file_game <shape> <title>: the seven players on the shape's tests, each
+# reading the file written for its kind of play.
+file_game() {
+  local shape=$1 title=$2 peer
   for peer in merge quickdone firstside joinall bob; do
     make_input "$WORK/merge_game_${shape}_$peer.txt" gen "$shape" "$peer"
   done
-  ref=$WORK/merge_game_${shape}_merge.txt
-  measure_floor "floor (sync) of merge-game's input" "$(floor_reader sync words)" "$ref"
-  measure_ref "merge-game" "$BIN/merge-game" "$ref"
-  floored=" $ref "
-  for entry in "${PLAYERS[@]}"; do
-    read -r name peer streams how <<<"$entry"
-    input=$WORK/merge_game_${shape}_$peer.txt
-    if [[ $floored != *" $input "* ]]; then
-      measure_floor "floor ($streams) of $name's input" "$(floor_reader "$streams" words)" "$input"
-      floored+="$input "
-    fi
-    # The player's input holds merge-game's tests: its ratio is to merge-game.
-    REF_OF[$input]=${REF_OF[$ref]:-}
-    if [ "$how" = capped ]; then
-      measure_capped "$name" "$BIN/$name" "$input" 2 60
-    else
-      measure "$name" "$BIN/$name" "$input"
-    fi
-  done
-done
+  local in=$WORK/merge_game_${shape}
+  compare "$title" "${in}_merge.txt" -- \
+    floor "floor (synchronised, reads merge-game's input, writes its lines, each flushed)" \
+      "$(floor_reader sync words "$(answers_of "$BIN/merge-game" "${in}_merge.txt")" flush)" \
+    ref "merge-game" "$BIN/merge-game" \
+    prog "merge-game-fixedtarget (merge-game's input)" "$BIN/merge-game-fixedtarget" \
+    prog "merge-game-quickdone (its own input)" "$BIN/merge-game-quickdone < ${in}_quickdone.txt" \
+    prog "merge-game-firstside (its own input)" "$BIN/merge-game-firstside < ${in}_firstside.txt" \
+    prog "merge-game-joinall (its own input)" "$BIN/merge-game-joinall < ${in}_joinall.txt" \
+    prog "merge-game-secondside (the second player's input)" "$BIN/merge-game-secondside < ${in}_bob.txt" \
+    prog "merge-game-increment (the second player's input)" "$BIN/merge-game-increment < ${in}_bob.txt"
+}
+
+# The sum on a '1': merge-game, fixedtarget, firstside and joinall write
+# 2*10^5 - 1 unites, quickdone only "done"; secondside and increment read the
+# unites.
+file_game first-one "n = 2*10^5 and m = 10^6 (one test): the sum on a '1'"
+# The sum on the only '0': the same unites and one replace; firstside replaces
+# once as well, joinall and quickdone do not.
+file_game first-zero "n = 2*10^5 and m = 10^6 (one test): the sum on the only '0'"
+# The sum on a '0' beside other zeros: merge-game and the second players
+# answer 2*10^5 replaces; firstside makes 2*10^5 + 1 replaces, joinall only
+# unites.
+file_game second "n = 2*10^5 and m = 10^6 (one test): the sum on a '0' and 2*10^5 replaces"
+# Many small tests: the cost of a test's few lines (side line, commands,
+# answers), each flushed.
+file_game small "10^4 tests: n <= 5 and m <= 10 with up to 3 replaces"
+
+# Live games. merge-game-fixedtarget and merge-game-quickdone answer a replace
+# at once, whatever the peer's lines: from a file they run about as fast as
+# merge-game or faster. What makes their games long is a peer that plays on while the
+# second player's answers keep the sum on zeros it has not had before, as the
+# test interactor does here: where their answers walk the sum over many zeros,
+# the game goes on. Each test has one value, S = m - 1 = 999999 (the
+# second player's game depends on m and the win string alone).
+live_gen() {  # live_gen <file> <odd|one>
+  python3 - "$@" <<'PY'
+import sys
+out, kind = sys.argv[1:]
+m = 10**6
+S = m - 1
+if kind == "odd":  # zeros on the odd residues, ones on the even ones
+    s = "".join("0" if v % 2 else "1" for v in range(m))
+else:  # zeros everywhere but a '1' at m - 2
+    s = "0" * (m - 2) + "10"
+with open(out, "w") as f:
+    f.write("1\n1 %d\n%d\n%s\n" % (m, S, s))
+PY
+}
+
+live() {  # live <title> <tests file>
+  python3 "$BENCH_ROOT/bench/tools/merge_live.py" --tests "$2" --title "$1" --bin "$BIN" \
+    --cap 10 --results "$RESULTS" --script "$SCRIPT_NAME" \
+    ref merge-game slow merge-game-fixedtarget slow merge-game-quickdone
+}
+
+echo "-- live games through the test interactor: as the first player it replaces the value it"
+echo "   last got back until the sum stands on a '1' (it wins) or comes back to a residue it had"
+echo "   (the second player holds its zeros); a round is one replace and its answer"
+
+# Zeros on the odd residues: merge-game's answers move the sum from S to its
+# first other zero, 1, and back (2 rounds). fixedtarget's answers shift it by
+# 1 - S, that is by +2: it walks over all 500000 odd residues before it comes
+# back to S. quickdone's first answer, S + 1 = 0, is a '1': it loses at once.
+make_input "$WORK/merge_game_live_odd.txt" live_gen odd
+live "live game: m = 10^6 and S = m - 1; zeros on the odd residues" "$WORK/merge_game_live_odd.txt"
+
+# Zeros everywhere but m - 2: merge-game's first other zero is 0 (2 rounds).
+# Both fixedtarget (shift 0 - S, that is +1) and quickdone (+1) walk the sum
+# over 0, 1, 2, ... and reach the '1' at m - 2 after 999999 rounds.
+make_input "$WORK/merge_game_live_one.txt" live_gen one
+live "live game: m = 10^6 and S = m - 1; a '1' only at m - 2" "$WORK/merge_game_live_one.txt"

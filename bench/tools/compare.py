@@ -5,6 +5,10 @@
              [--results FILE] [--script NAME]
              ROLE LABEL COMMAND [ROLE LABEL COMMAND ...]
 
+A COMMAND that ends with "< FILE" reads FILE instead of the --input file: the
+programs of an interactive problem can be set side by side on the same tests
+even where each one's input also holds the peer's lines written for it.
+
 ROLE is one of
   floor  the input floor: a reader with the program's stream set-up (and, where
          it says so in its label, the writing of the answers)
@@ -18,7 +22,8 @@ own reservations exceed any such cap), its CPU time (RLIMIT_CPU, like
 `prlimit --cpu`), and, only to catch a run that waits for ever, its wall time.
 
 First every command runs once (the probe): that run says whether it finished
-and what stopped it if not, and gives the peak resident memory. Then the floor,
+and what stopped it if not, and gives the peak resident memory (as GNU time
+reports it for the command, where it is installed). Then the floor,
 the reference and the other programs that finished run N more times, one round
 after another, each round timing every command once through hyperfine, in an
 order that turns from round to round. Times are CPU time (user + system), so
@@ -43,6 +48,10 @@ import time
 
 MIN_CPU = 0.01
 ROLES = ("floor", "ref", "prog", "slow")
+# The probe runs the command under GNU time, which forks it from a small
+# process: the peak that wait4 reports for a child of this script also counts
+# the pages of this Python process that the child held before its exec.
+PEAK_TOOL = "/usr/bin/time"
 
 
 def parse(argv):
@@ -64,7 +73,10 @@ def parse(argv):
         role, label, cmd = args.entries[i:i + 3]
         if role not in ROLES:
             ap.error("unknown role %r" % role)
-        entries.append({"role": role, "label": label, "cmd": cmd})
+        words, own_input = shlex.split(cmd), args.input
+        if len(words) > 2 and words[-2] == "<":
+            cmd, own_input = shlex.join(words[:-2]), words[-1]
+        entries.append({"role": role, "label": label, "cmd": cmd, "input": own_input})
     return args, entries
 
 
@@ -96,9 +108,13 @@ def probe(args, entry):
             resource.setrlimit(resource.RLIMIT_AS, (mem, mem))
         resource.setrlimit(resource.RLIMIT_CPU, (cpu, cpu + 5))
 
-    with open(args.input, "rb") as stdin, tempfile.TemporaryFile() as err:
+    with open(entry["input"], "rb") as stdin, tempfile.TemporaryFile() as err, \
+            tempfile.NamedTemporaryFile(mode="r") as peak:
+        argv = shlex.split(entry["cmd"])
+        if os.path.exists(PEAK_TOOL):
+            argv = [PEAK_TOOL, "-f", "%M", "-o", peak.name, "--"] + argv
         start = time.monotonic()
-        proc = subprocess.Popen(shlex.split(entry["cmd"]), stdin=stdin,
+        proc = subprocess.Popen(argv, stdin=stdin,
                                 stdout=subprocess.DEVNULL, stderr=err,
                                 preexec_fn=limits, start_new_session=True)
         walled = threading.Event()
@@ -115,8 +131,16 @@ def probe(args, entry):
         wall = time.monotonic() - start
         err.seek(0)
         stderr = err.read().decode(errors="replace")
+        peak_kib = usage.ru_maxrss
+        for line in peak.read().splitlines():
+            # GNU time's report: a line on how the command ended, if not with
+            # status 0, then the peak in KiB; it exits with 128 + the signal.
+            if line.startswith("Command terminated by signal "):
+                proc.returncode = -int(line.split()[-1])
+            elif line.strip().isdigit():
+                peak_kib = int(line)
     entry.update(rc=proc.returncode, stderr=stderr, wall=wall,
-                 cpu=usage.ru_utime + usage.ru_stime, peak_kib=usage.ru_maxrss,
+                 cpu=usage.ru_utime + usage.ru_stime, peak_kib=peak_kib,
                  walled=walled.is_set())
     entry["verdict"], entry["why"] = verdict(args, entry)
 
@@ -155,7 +179,7 @@ def hyperfine_round(args, entries, order):
         mem = mem_cap_bytes(args, e)
         if mem:
             caps += " --as=%d" % mem
-        commands.append("prlimit %s -- %s < %s" % (caps, e["cmd"], shlex.quote(args.input)))
+        commands.append("prlimit %s -- %s < %s" % (caps, e["cmd"], shlex.quote(e["input"])))
     with tempfile.NamedTemporaryFile(suffix=".json") as out:
         subprocess.run(["hyperfine", "--runs", "1", "--ignore-failure", "--style", "none",
                         "--output", "null", "--export-json", out.name, *commands],

@@ -1,0 +1,221 @@
+#!/usr/bin/env python3
+"""Live games of unite-and-replace players through the test interactor.
+
+  merge_live.py --tests FILE --title TEXT --bin DIR [--cap S] [--cpu-cap S]
+                [--mem-cap GIB] [--results FILE] [--script NAME]
+                ROLE PLAYER [ROLE PLAYER ...]
+
+Each player plays every test of FILE (t, then per test n, m, the values and
+the win string) in one run against the test interactor
+(merge_game/tests/interactor.py). Where the player takes the second side, the
+interactor, as the first player, replaces the value it last got back, again
+and again: it says "done" as soon as the sum residue stands on a '1' (it wins)
+or comes back to a residue it has had in this test (the player has shown it
+holds its zeros). Where the player takes the first side, the interactor
+answers each replace with the smallest value that puts the sum on a '0' (or
+with x + 1 modulo m where none does).
+
+A round is one replace and its answer. Every run is capped: its wall time
+(--cap, checked before each of the interactor's moves), and the player's CPU
+time and address space (through prlimit, as compare.py's timed rounds). One line per player: the
+rounds, the wall time of the run, the player's CPU time (user + system), its
+peak resident memory, the CPU time as a ratio to the reference's on the same
+tests (ROLE ref; the others are slow, or prog), and how each test ended. Rows
+go to the results file in compare.py's format.
+"""
+
+import argparse
+import os
+import resource
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path[:0] = [os.path.join(ROOT, "testkit"), os.path.join(ROOT, "merge_game", "tests")]
+import interactor  # noqa: E402
+import progtest  # noqa: E402
+
+MIN_CPU = 0.01
+
+
+class CapReached(interactor.PeerError):
+    """Ends a run at the wall-time cap (the test interactor stops the player)."""
+
+
+class HoldOrWin(interactor.Strategy):
+    name = "hold-or-win"
+
+    def __init__(self, cap_s):
+        super().__init__(None)
+        self.cap_s = cap_s
+        self.started = time.monotonic()
+        self.rounds = 0
+        self.capped = False
+
+    def start(self, test):
+        self.seen = set()
+
+    def first_move(self, test, position, moves):
+        r = sum(position) % test.m
+        if test.s[r] == "1" or r in self.seen:
+            return ("done",)
+        if time.monotonic() - self.started > self.cap_s:
+            self.capped = True
+            raise CapReached("the cap of %g s of wall time" % self.cap_s)
+        self.seen.add(r)
+        self.rounds += 1
+        return ("replace", position[-1])
+
+    def answer(self, test, position, x):
+        self.rounds += 1
+        rest = sum(position) - x
+        for y in range(test.m):
+            if y != x and test.s[(rest + y) % test.m] == "0":
+                return y
+        return (x + 1) % test.m
+
+
+def capped_player(cpu_cap, mem_bytes):
+    """The test interactor's player process, started under the caps. Its
+    peak resident memory (VmHWM) is read after each of its first 16 lines and
+    every 1024th, and once more before its end where it has not ended yet."""
+
+    caps = ["prlimit", "--cpu=%d" % cpu_cap, "--as=%d" % mem_bytes, "--"]
+
+    class Player(interactor.Player):
+        peak_kib = 0
+
+        def __init__(self, name, timeout=interactor.READ_TIMEOUT):
+            self.timeout = timeout
+            self.err_file = tempfile.TemporaryFile()
+            # prlimit sets the caps and then becomes the player.
+            self.proc = subprocess.Popen(caps + [progtest.program(name)], stdin=subprocess.PIPE,
+                                         stdout=subprocess.PIPE, stderr=self.err_file, bufsize=0)
+            self.buf = b""
+            self.transcript = []
+
+        def note_peak(self):
+            try:
+                for line in open("/proc/%d/status" % self.proc.pid):
+                    if line.startswith("VmHWM:"):
+                        Player.peak_kib = max(Player.peak_kib, int(line.split()[1]))
+            except OSError:
+                pass
+
+        def read_line(self):
+            line = super().read_line()
+            self.lines = getattr(self, "lines", 0) + 1
+            if self.lines <= 16 or self.lines % 1024 == 0:
+                self.note_peak()
+            return line
+
+        def finish(self):
+            self.note_peak()
+            return super().finish()
+
+        def stop(self):
+            self.note_peak()
+            return super().stop()
+
+    return Player
+
+
+def read_tests(path):
+    tokens = open(path).read().split()
+    t, pos, tests = int(tokens[0]), 1, []
+    for _ in range(t):
+        n, m = int(tokens[pos]), int(tokens[pos + 1])
+        values = [int(v) for v in tokens[pos + 2:pos + 2 + n]]
+        tests.append(interactor.GameTest(m, values, tokens[pos + 2 + n]))
+        pos += 3 + n
+    return tests
+
+
+def live_game(args, tests, name):
+    interactor.Player = capped_player(int(args.cpu_cap), int(args.mem_cap * (1 << 30)))
+    strategy = HoldOrWin(args.cap)
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
+    start = time.monotonic()
+    result = interactor.play(name, tests, strategy, move_limit=10**7)
+    wall = time.monotonic() - start
+    after = resource.getrusage(resource.RUSAGE_CHILDREN)
+    cpu = (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
+    row = {"name": name, "rounds": strategy.rounds, "wall": wall, "cpu": cpu,
+           "peak_kib": interactor.Player.peak_kib, "outcomes": result.outcomes, "why": ""}
+    if strategy.capped:
+        row["verdict"] = "over-wall"
+        row["why"] = ("over the cap: still playing after %g s of wall time, %d rounds played "
+                      "(CPU %.1f s by then)" % (args.cap, strategy.rounds, cpu))
+    elif result.rc == -signal.SIGXCPU or result.rc == -signal.SIGKILL and cpu >= args.cpu_cap:
+        row["verdict"] = "over-cpu"
+        row["why"] = "over the cap: CPU time over %g s, %d rounds played" % (args.cpu_cap, strategy.rounds)
+    elif result.error:
+        row["verdict"] = "status"
+        row["why"] = "stopped by the test interactor: %s" % result.error
+    elif result.rc != 0:
+        row["verdict"] = "signal" if result.rc < 0 else "status"
+        row["why"] = "ended with status %d: %s" % (
+            result.rc, (result.err.strip().splitlines() or ["nothing on standard error"])[-1])
+    else:
+        row["verdict"] = "ok"
+    return row
+
+
+def ended(outcome):
+    how = "won" if outcome.winner == outcome.side else "lost"
+    return "%s, %s" % (outcome.side, how)
+
+
+def main(argv):
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--tests", required=True)
+    ap.add_argument("--title", required=True)
+    ap.add_argument("--bin", required=True)
+    ap.add_argument("--cap", type=float, default=10.0, help="wall-time cap of a run, s")
+    ap.add_argument("--cpu-cap", type=float, default=60.0)
+    ap.add_argument("--mem-cap", type=float, default=4.0, help="GiB")
+    ap.add_argument("--results", default="")
+    ap.add_argument("--script", default="")
+    ap.add_argument("entries", nargs="+")
+    args = ap.parse_args(argv)
+    progtest.BIN_DIR = os.path.abspath(args.bin)
+    tests = read_tests(args.tests)
+    print("== %s (live, %d test%s, cap %g s of wall time)"
+          % (args.title, len(tests), "" if len(tests) == 1 else "s", args.cap), flush=True)
+    entries = list(zip(args.entries[0::2], args.entries[1::2]))
+    rows = []
+    for role, name in entries:
+        row = live_game(args, tests, name)
+        row["role"] = role
+        rows.append(row)
+    ref = next((r for r in rows if r["role"] == "ref" and r["verdict"] == "ok"), None)
+    width = max(len(r["name"]) for r in rows) + 2
+    for r in rows:
+        r["ratio"] = ""
+        head = "  %-*s" % (width, r["name"])
+        if r["verdict"] != "ok":
+            print(head + r["why"], flush=True)
+            continue
+        parts = ["%7d round%s  wall %8.3f s  CPU %8.3f s  (once)  peak %8.1f MiB" % (
+            r["rounds"], " " if r["rounds"] == 1 else "s", r["wall"], r["cpu"], r["peak_kib"] / 1024)]
+        if ref is not None and r is not ref:
+            if ref["cpu"] < MIN_CPU:
+                parts.append("no xref (ref under %.2f s)" % MIN_CPU)
+            else:
+                r["ratio"] = "%.2f" % (r["cpu"] / ref["cpu"])
+                parts.append("x%s ref" % r["ratio"])
+        parts.append("; ".join(ended(o) for o in r["outcomes"]))
+        print(head + "  ".join(parts), flush=True)
+    if args.results:
+        with open(args.results, "a") as f:
+            for r in rows:
+                f.write("\t".join([args.script, args.title, r["name"], r["role"], r["verdict"],
+                                   "%.4f" % r["cpu"] if r["verdict"] == "ok" else "",
+                                   "%.1f" % (r["peak_kib"] / 1024), r["ratio"], r["why"]]) + "\n")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
