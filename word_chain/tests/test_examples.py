@@ -132,7 +132,8 @@ class Frames(ProgramTestCase):
                 self.assertEqual(r.out, "1 \n")
 
 
-# Input that every word chain program refuses with its one-line error.
+# Input that every word chain program refuses with its one-line error
+# (chain-rangetree answers the tests without words, WORDLESS).
 MALFORMED = {
     "no words in a test": "1\n0 1\n",
     "negative word count": "1\n-2 1\n",
@@ -142,6 +143,7 @@ MALFORMED = {
     "k missing": "1\n1\n",
     "empty input": "",
 }
+WORDLESS = ("no words in a test",)
 
 
 class Limits(ProgramTestCase):
