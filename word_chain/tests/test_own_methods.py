@@ -5,7 +5,7 @@ import progtest
 from progtest import ProgramTestCase, run
 
 from brute import answer_line, write_tests
-from test_examples import CASES, MALFORMED, WORDLESS
+from test_examples import CASES, WORDLESS, check_malformed
 
 # Programs whose answers are the step rule's, with k of 0 or less as k = 1.
 EXACT = ("chain-rangetree", "chain-scan", "chain-suffixmap", "chain-quadratic")
@@ -150,7 +150,8 @@ class Frames(ProgramTestCase):
                 self.assertRegex(r.err, self.TIMING)
 
     def test_no_tests(self):
-        for stdin in ("0\n", "-3\n"):
+        # A count that cannot be read runs no test either.
+        for stdin in ("0\n", "-3\n", "x\n", "x", "-", "x\n2 1\nab ba\n"):
             for name in PROGRAMS:
                 with self.subTest(name=name, stdin=stdin):
                     r = self.expect_output(name, stdin, "")
@@ -169,11 +170,9 @@ class Frames(ProgramTestCase):
 class Limits(ProgramTestCase):
     def test_input_outside_the_format_is_rejected(self):
         for name in PROGRAMS:
-            for what, stdin in MALFORMED.items():
-                if name == "chain-rangetree" and what in WORDLESS:
-                    continue
+            results = check_malformed(self, name, WORDLESS if name == "chain-rangetree" else ())
+            for what, r in results.items():
                 with self.subTest(name=name, case=what):
-                    r = self.expect_rejected(name, stdin)
                     self.assertNotIn("Execution time", r.err)
 
     def test_a_later_test_is_rejected_after_earlier_answers(self):
