@@ -174,19 +174,19 @@ class WorkedCases(Checks):
 
 
 def random_test(rng, words, longest_run):
-    """Words built from shared pieces over a few letters and other bytes, so
+    """Words built from shared blocks over a few letters and other bytes, so
     that beginnings and endings meet; some runs longer than 20."""
     alphabet = [bytes([c]) for c in rng.sample(LETTERS[:4], rng.randint(0, 2))]
     alphabet += [bytes([c]) for c in rng.sample(OTHER, rng.randint(1, 3))]
     k = rng.choice((1, 1, 1, 2, 2, 3, 0, -2))
-    pieces = [rng.choice(alphabet) * rng.randint(1, longest_run) for _ in range(2)]
-    pieces += [b"".join(rng.choice(alphabet) for _ in range(rng.randint(1, 4))) for _ in range(4)]
+    blocks = [rng.choice(alphabet) * rng.randint(1, longest_run) for _ in range(2)]
+    blocks += [b"".join(rng.choice(alphabet) for _ in range(rng.randint(1, 4))) for _ in range(4)]
     out = []
     for _ in range(words):
         if out and rng.random() < 0.15:
             out.append(rng.choice(out))  # a repeated word, the source word included
         else:
-            out.append(b"".join(rng.choice(pieces) for _ in range(rng.randint(1, 3))))
+            out.append(b"".join(rng.choice(blocks) for _ in range(rng.randint(1, 3))))
     return k, out
 
 
