@@ -100,6 +100,7 @@ class Checks(ProgramTestCase):
             want = suffix_map_answers(k, words)
             got = [int(x) for x in line.split()]
             what = f"{STALE}, {where}: k={k} words={words}: {got} vs {want}"
+            self.assertEqual(len(got), len(want), what)
             if t == 0:
                 self.assertEqual(got, want, what)
             for w, g in zip(want, got):
