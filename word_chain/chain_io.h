@@ -2,7 +2,9 @@
 // the programs over sorted words, suffix maps and pairwise tests.
 //
 // Input that the programs cannot answer stops them with the project's
-// one-line error: n and k unreadable, n below 1, fewer words than announced.
+// one-line error: n and k unreadable, n below the program's fewest words (1,
+// or 0 for a program that answers a test without words), fewer words than
+// announced.
 #pragma once
 
 #include <cstdint>
@@ -12,11 +14,11 @@
 
 namespace chain_io {
 
-// Reads n and k of a test; n must be at least 1.
+// Reads n and k of a test; n must be at least `fewest`.
 template <class Int>
-void read_counts(Int& n, Int& k) {
+void read_counts(Int& n, Int& k, Int fewest = 1) {
     if (!(std::cin >> n >> k)) input_guard::reject("cannot read n and k");
-    if (n < 1) input_guard::reject("a test needs at least one word");
+    if (n < fewest) input_guard::reject(fewest > 0 ? "a test needs at least one word" : "a negative word count");
 }
 
 inline void read_word(std::string& w) {

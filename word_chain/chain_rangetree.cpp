@@ -131,7 +131,8 @@ void add_seg(int32_t i, int32_t j) {
 
 void solve() {
     int32_t n = 0, k = 0;
-    chain_io::read_counts(n, k);
+    // A test without words is answered with an empty line.
+    chain_io::read_counts(n, k, 0);
     s.clear();
     for (int32_t i = 0; i < n; i++) {
         Entry e("", i);
@@ -149,8 +150,9 @@ void solve() {
         for (int64_t j = 0; j <= L - least; j++) add_seg(i, int32_t(j));
     }
 
+    // The source word's sorted position; 0 when the test has no words.
     int32_t p0 = 0;
-    while (s[p0].second != 0) p0++;
+    while (p0 < n && s[p0].second != 0) p0++;
 
     std::vector<int32_t> dist(2 * size_t(siz), INF);
     std::multiset<std::pair<int32_t, int32_t>> queue;

@@ -82,13 +82,14 @@ inline void add_steps(int32_t n, int32_t k, int32_t i, int32_t longest) {
             return sorted_words::after(x, p, sorted_words::lcp(x, p));
         }) - 1;
 
-        const char before = pos > 0 ? w[pos - 1] : '#';
+        // P and the letter before it are one run; the exclusion then holds
+        // for the block words whose letter after the overlap continues it.
+        const bool run_before = run && pos > 0 && w[pos - 1] == w[pos];
         for (int32_t q = lb; q <= ub; q++) {
             const int32_t b = s[q].second;
             if (b == a) continue;
             const std::string& x = s[q].first;
-            const char next = int32_t(x.size()) == m ? '$' : x[m];
-            if (run && before == w[pos] && next == w[pos]) continue;
+            if (run_before && int32_t(x.size()) > m && x[m] == w[pos]) continue;
             g[a].emplace_back(b, m);
         }
     }

@@ -16,8 +16,8 @@ namespace sorted_words {
 // A word and its input index (0 = the source word).
 using Entry = std::pair<std::string, int32_t>;
 
-// Ascending by word in byte-wise lexicographic order (a word before every
-// longer word that begins with it), ties by input index.
+// Ascending by word in byte-wise lexicographic order, bytes taken as unsigned
+// (a word before every longer word that begins with it), ties by input index.
 inline void sort(Entry* first, Entry* last) { std::sort(first, last); }
 
 // Length of the common prefix of a and b, compared letter by letter.
@@ -29,9 +29,11 @@ inline size_t lcp(std::string_view a, std::string_view b) {
 
 inline bool begins_with(std::string_view word, std::string_view p) { return lcp(word, p) == p.size(); }
 
-// The bisections compare letters as signed 8-bit values; a position past the
-// end of a word counts as smaller than every letter. c is lcp(word, p).
-inline bool letter_less(char a, char b) { return static_cast<signed char>(a) < static_cast<signed char>(b); }
+// The bisections compare letters as unsigned bytes, as the sort does, so that
+// every test they make is monotone over the sorted words whatever bytes the
+// words hold; a position past the end of a word counts as smaller than every
+// letter. c is lcp(word, p).
+inline bool letter_less(char a, char b) { return static_cast<unsigned char>(a) < static_cast<unsigned char>(b); }
 
 // The word begins with p or sorts after it.
 inline bool at_or_after(std::string_view word, std::string_view p, size_t c) {

@@ -113,15 +113,17 @@ class Frames(ProgramTestCase):
     def test_counts_of_no_tests_at_the_limits_of_the_count(self):
         # The prefix-group programs read the count as 64 bits, the trie
         # programs as 32 bits (a count beyond that reads as no test). No
-        # count may overflow the test loop.
+        # count may overflow the test loop. A count that cannot be read runs
+        # no test, whether more input follows or not.
         tail = "\n2 1\nab ba\n"
         for name in ALL:
-            counts = ["0", "-3", "-2147483648", "-9223372036854775808"]
+            counts = ["0", "-3", "-2147483648", "-9223372036854775808", "x", "-"]
             if name in PREFIX_GROUPS:
                 counts.append("-2147483649")
-            for count in counts:
-                with self.subTest(name=name, count=count):
-                    r = self.expect_output(name, count + tail, "")
+            inputs = [count + tail for count in counts] + ["x", "-", "x\n"]
+            for stdin in inputs:
+                with self.subTest(name=name, stdin=stdin):
+                    r = self.expect_output(name, stdin, "")
                     self.assertRegex(r.err, "^" + self.TIMING + "$" if name in TRIE else "^$")
 
     def test_largest_count_answers_the_tests_given_then_stops(self):
@@ -132,7 +134,8 @@ class Frames(ProgramTestCase):
                 self.assertEqual(r.out, "1 \n")
 
 
-# Input that every word chain program refuses with its one-line error.
+# Input that every word chain program refuses with its one-line error
+# (chain-rangetree answers the tests without words, WORDLESS).
 MALFORMED = {
     "no words in a test": "1\n0 1\n",
     "negative word count": "1\n-2 1\n",
@@ -141,15 +144,44 @@ MALFORMED = {
     "count not a number": "1\nx 1\nab\n",
     "k missing": "1\n1\n",
     "empty input": "",
+    "k not a number": "1\n2 x\n",
+    "k a sign without digits": "1\n1 -\n",
+    # Beyond the 32 bits of some readers: refused there at the token, by the
+    # 64-bit readers further on (words missing, or more than a table holds).
+    "k beyond 32 bits after a test": "2\n1 1\na\n1 2147483648\n",
+    "n beyond 32 bits": "1\n2147483648 1\na\n",
+    "k beyond 64 bits": "1\n1 9223372036854775808\n",
+    "n beyond 64 bits": "1\n-9223372036854775809 1\na\n",
 }
+# A read that fails on the last token fails as it does with a newline after it.
+NO_NEWLINE = ", no newline at the end"
+MALFORMED.update({what + NO_NEWLINE: stdin[:-1]
+                  for what, stdin in list(MALFORMED.items()) if stdin.endswith("\n")})
+WORDLESS = ("no words in a test", "no words in a test" + NO_NEWLINE)
+
+
+def check_malformed(case, name, skip=()):
+    """Program `name` refuses every case of MALFORMED but those in `skip`, each
+    without a newline at the end with the same answers and error line as with
+    one. Returns the results by case."""
+    results = {}
+    for what, stdin in MALFORMED.items():
+        if what in skip:
+            continue
+        with case.subTest(name=name, case=what):
+            results[what] = case.expect_rejected(name, stdin)
+    for what, r in results.items():
+        if what.endswith(NO_NEWLINE) and what[:-len(NO_NEWLINE)] in results:
+            with_newline = results[what[:-len(NO_NEWLINE)]]
+            with case.subTest(name=name, case=what):
+                case.assertEqual((r.rc, r.out, r.err), (with_newline.rc, with_newline.out, with_newline.err))
+    return results
 
 
 class Limits(ProgramTestCase):
     def test_input_outside_the_format_is_rejected(self):
         for name in ALL:
-            for what, stdin in MALFORMED.items():
-                with self.subTest(name=name, case=what):
-                    self.expect_rejected(name, stdin)
+            check_malformed(self, name)
 
     def test_trie_capacities_are_checked(self):
         cases = {

@@ -5,7 +5,7 @@ import progtest
 from progtest import ProgramTestCase, run
 
 from brute import answer_line, write_tests
-from test_examples import CASES, MALFORMED
+from test_examples import CASES, WORDLESS, check_malformed
 
 # Programs whose answers are the step rule's, with k of 0 or less as k = 1.
 EXACT = ("chain-rangetree", "chain-scan", "chain-suffixmap", "chain-quadratic")
@@ -150,7 +150,8 @@ class Frames(ProgramTestCase):
                 self.assertRegex(r.err, self.TIMING)
 
     def test_no_tests(self):
-        for stdin in ("0\n", "-3\n"):
+        # A count that cannot be read runs no test either.
+        for stdin in ("0\n", "-3\n", "x\n", "x", "-", "x\n2 1\nab ba\n"):
             for name in PROGRAMS:
                 with self.subTest(name=name, stdin=stdin):
                     r = self.expect_output(name, stdin, "")
@@ -169,16 +170,40 @@ class Frames(ProgramTestCase):
 class Limits(ProgramTestCase):
     def test_input_outside_the_format_is_rejected(self):
         for name in PROGRAMS:
-            for what, stdin in MALFORMED.items():
+            results = check_malformed(self, name, WORDLESS if name == "chain-rangetree" else ())
+            for what, r in results.items():
                 with self.subTest(name=name, case=what):
-                    r = self.expect_rejected(name, stdin)
                     self.assertNotIn("Execution time", r.err)
 
     def test_a_later_test_is_rejected_after_earlier_answers(self):
         for name in PROGRAMS:
+            count = "-1" if name == "chain-rangetree" else "0"
             with self.subTest(name=name):
-                r = run(name, "2\n2 1 ab ba\n0 1\n")
+                r = run(name, "2\n2 1 ab ba\n%s 1\n" % count)
                 self.assertEqual((r.rc, r.out), (1, "1 \n"))
+
+    def test_range_tree_answers_a_test_without_words_with_an_empty_line(self):
+        cases = {
+            "2\n0 1\n2 1\nab ba\n": "\n1 \n",
+            # After a larger test, whose tree the empty test keeps.
+            "3\n3 1\nab ba aa\n0 5\n1 1\nq\n": "1 2 \n\n\n",
+            "2\n0 -4\n0 2147483647": "\n\n",
+        }
+        for stdin, out in cases.items():
+            with self.subTest(stdin=stdin):
+                r = self.expect_output("chain-rangetree", stdin, out)
+                self.assertEqual(r.err, "")
+
+    def test_range_tree_refuses_a_negative_word_count(self):
+        cases = {
+            "1\n-1 1\nab\n": "",
+            "3\n0 1\n2 1\nab ba\n-2147483648 1\n": "\n1 \n",
+            "2\n0 1\n-1 1": "\n",
+        }
+        for stdin, out in cases.items():
+            with self.subTest(stdin=stdin):
+                r = self.expect_rejected("chain-rangetree", stdin)
+                self.assertEqual(r.out, out)
 
     @staticmethod
     def distinct_words(count):
