@@ -43,6 +43,10 @@ bench_setup() {
   if [ ! -x "$WORK/floor-reader" ] || [ "$src" -nt "$WORK/floor-reader" ]; then
     g++ -O2 -o "$WORK/floor-reader" "$src"
   fi
+  src=$BENCH_ROOT/bench/tools/peak_run.cpp
+  if [ ! -x "$WORK/peak-run" ] || [ "$src" -nt "$WORK/peak-run" ]; then
+    g++ -O2 -o "$WORK/peak-run" "$src"
+  fi
   RUN32=$(bash "$BENCH_ROOT/tools/host32.sh" runner)
   if [ -n "$RUN32" ]; then
     echo "this host cannot start 32-bit x86 programs: they and their floors run through $RUN32"
@@ -120,5 +124,6 @@ compare() {
   done
   python3 "$BENCH_ROOT/bench/tools/compare.py" --input "$input" --title "$title" \
     --results "$RESULTS" --script "$SCRIPT_NAME" --emulated "${RUN32:-}" \
+    --peak-run "$WORK/peak-run" \
     "${opts[@]}" "${entries[@]}"
 }

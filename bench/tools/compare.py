@@ -2,7 +2,7 @@
 """Runs the programs of one benchmark input side by side and prints one line each.
 
   compare.py --input FILE --title TEXT [--runs N] [--cpu-cap S] [--mem-cap GIB]
-             [--results FILE] [--script NAME]
+             [--results FILE] [--script NAME] [--peak-run LAUNCHER]
              ROLE LABEL COMMAND [ROLE LABEL COMMAND ...]
 
 ROLE is one of
@@ -18,12 +18,15 @@ own reservations exceed any such cap), its CPU time (RLIMIT_CPU, like
 `prlimit --cpu`), and, only to catch a run that waits for ever, its wall time.
 
 First every command runs once (the probe): that run says whether it finished
-and what stopped it if not, and gives the peak resident memory. Then the floor,
-the reference and the other programs that finished run N more times, one round
-after another, each round timing every command once through hyperfine, in an
-order that turns from round to round. Times are CPU time (user + system), so
-that other work on a shared machine counts as little as it can; the medians
-are set against the floor's and the reference's medians. A median below
+and what stopped it if not, and gives the peak resident memory. The probe
+starts the command through the small launcher given with --peak-run
+(bench/tools/peak_run.cpp), which reports the command's own peak: a command
+forked from this script would count this script's size as its peak. Then the
+floor, the reference and the other programs that finished run N more times,
+one round after another, each round timing every command once through
+hyperfine, in an order that turns from round to round. Times are CPU time
+(user + system), so that other work on a shared machine counts as little as it
+can; the medians are set against the floor's and the reference's medians. A median below
 MIN_CPU seconds is too close to the cost of starting a process to divide by:
 no ratio is printed against it.
 """
@@ -55,6 +58,7 @@ def parse(argv):
     ap.add_argument("--results", default="")
     ap.add_argument("--script", default="")
     ap.add_argument("--emulated", default="", help="prefix of commands under emulation")
+    ap.add_argument("--peak-run", default="", help="the launcher that reports a command's peak")
     ap.add_argument("entries", nargs="+")
     args = ap.parse_args(argv)
     if len(args.entries) % 3:
@@ -96,11 +100,16 @@ def probe(args, entry):
             resource.setrlimit(resource.RLIMIT_AS, (mem, mem))
         resource.setrlimit(resource.RLIMIT_CPU, (cpu, cpu + 5))
 
+    cmd = shlex.split(entry["cmd"])
+    peak_read, peak_write = os.pipe()
+    if args.peak_run:
+        cmd = [args.peak_run, str(peak_write)] + cmd
     with open(args.input, "rb") as stdin, tempfile.TemporaryFile() as err:
         start = time.monotonic()
-        proc = subprocess.Popen(shlex.split(entry["cmd"]), stdin=stdin,
-                                stdout=subprocess.DEVNULL, stderr=err,
+        proc = subprocess.Popen(cmd, stdin=stdin,
+                                stdout=subprocess.DEVNULL, stderr=err, pass_fds=(peak_write,),
                                 preexec_fn=limits, start_new_session=True)
+        os.close(peak_write)
         walled = threading.Event()
 
         def kill():
@@ -115,8 +124,11 @@ def probe(args, entry):
         wall = time.monotonic() - start
         err.seek(0)
         stderr = err.read().decode(errors="replace")
+    with os.fdopen(peak_read) as reported:
+        peak = reported.read().strip()
     entry.update(rc=proc.returncode, stderr=stderr, wall=wall,
-                 cpu=usage.ru_utime + usage.ru_stime, peak_kib=usage.ru_maxrss,
+                 cpu=usage.ru_utime + usage.ru_stime,
+                 peak_kib=int(peak) if peak.isdigit() else usage.ru_maxrss,
                  walled=walled.is_set())
     entry["verdict"], entry["why"] = verdict(args, entry)
 
