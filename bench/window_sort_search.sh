@@ -1,29 +1,54 @@
 #!/usr/bin/env bash
-# Window search programs: window-search with k = 4 on random permutations of
-# 100 and 200 values, and window-search-wider on its heaviest single search
-# window (10 values, k = 4). Median wall time and peak memory, beside the input
-# floor (every token read with the programs' untied streams, nothing else).
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-bench_setup "2 minutes"
+# The eleven window search programs, each beside window-tables, the problem's
+# reference, on the same input, and beside the input floor (every token read
+# with the search programs' untied streams, and window-search's answers
+# written, not flushed line by line; no diagnostic line).
+#
+# The problem bounds neither n nor t. A search program makes about n^2
+# (every start) or n^2 / (K - 1) (stride) searches, each over up to K! orders
+# of a window of K = 2k, 2k + 1, 2k + 2, k + 2 or k + 3 values, so the sizes
+# shrink as k grows: one random order of n = 1000 with k = 2, 300 with k = 3
+# and 100 with k = 4, sizes at which every program takes at most a few seconds
+# of CPU time but the two with the widest windows. Those two are slow by
+# design from k = 3 on (window-search-wide about ten times window-search,
+# window-search-wider tens of seconds or more) and run once there; the cap is
+# 60 s of CPU time.
+source "$(dirname "$0")/lib.sh"
+bench_setup "5 minutes" "5 minutes"
 
-gen() {  # gen <file> <n>: one random permutation of n values, k = 4
+gen() {  # gen <file> <n> <k>: one random order of 1..n
   python3 - "$@" <<'PY'
 import random, sys
-out, n = sys.argv[1], int(sys.argv[2])
-rnd = random.Random(n)
+out, n, k = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
 a = list(range(1, n + 1))
-rnd.shuffle(a)
+random.Random(n * 10 + k).shuffle(a)
 with open(out, "w") as f:
-    f.write("1\n%d 4\n%s\n" % (n, " ".join(map(str, a))))
+    f.write("1\n%d %d\n%s\n" % (n, k, " ".join(map(str, a))))
 PY
 }
-for n in 100 200; do make_input "$WORK/window_search_$n.txt" gen "$n"; done
 
-# The heaviest window: an order of 10 values that lies farthest from the sorted
+gen_short() {  # gen_short <file>: 10^5 tests, k = 2..7, n <= min(7, k + 1)
+  python3 - "$@" <<'PY'
+import random, sys
+rnd = random.Random(4105)
+t = 100000
+out = [str(t)]
+for _ in range(t):
+    k = rnd.randint(2, 7)
+    n = rnd.randint(1, min(7, k + 1))
+    a = list(range(1, n + 1))
+    rnd.shuffle(a)
+    out.append("%d %d\n%s" % (n, k, " ".join(map(str, a))))
+with open(sys.argv[1], "w") as f:
+    f.write("\n".join(out) + "\n")
+PY
+}
+
+# The farthest window: an order of 10 values that lies farthest from the sorted
 # order under min-max swaps on windows of 4. A breadth-first search from the
 # sorted order finds one (each swap undoes itself on distinct values, so the
 # distance from the sorted order is the distance to it).
-farthest() {  # farthest <file>: the heaviest window
+farthest() {  # farthest <file>: the farthest window
   cat >"$WORK/farthest_order.cpp" <<'CPP'
 #include <algorithm>
 #include <array>
@@ -88,13 +113,58 @@ CPP
   g++ -O2 -o "$WORK/farthest_order" "$WORK/farthest_order.cpp"
   "$WORK/farthest_order" >"$1"
 }
-make_input "$WORK/window_search_wider_worst.txt" farthest
 
-floor=$(floor_reader untied numbers)
-for n in 100 200; do
-  measure_floor "floor (untied) n=$n" "$floor" "$WORK/window_search_$n.txt"
-  measure "window-search k=4 n=$n" "$BIN/window-search" "$WORK/window_search_$n.txt" 3
-done
-measure_floor "floor (untied) worst window" "$floor" "$WORK/window_search_wider_worst.txt"
-measure "window-search-wider worst window n=10 k=4" "$BIN/window-search-wider" \
-  "$WORK/window_search_wider_worst.txt" 3
+# searches <title> <input> <slow programs> [compare options]: the floor,
+# window-tables and the eleven search programs on one input; the programs named
+# in <slow programs> run once.
+searches() {
+  local title=$1 input=$2 slow=" $3 "; shift 3
+  local entries=(
+    floor "floor (untied, reads, writes window-search's answers)"
+          "$(floor_reader untied numbers "$(answers_of "$BIN/window-search" "$input")")"
+    ref "window-tables" "$BIN/window-tables")
+  local prog role
+  for prog in window-search window-search-wide window-search-wider window-search-stride \
+              window-shuffled window-shuffled-twin window-shuffled-keyed window-roomy-mixed \
+              window-snug window-roomy window-roomy-keyed; do
+    role=prog
+    [[ $slow == *" $prog "* ]] && role=slow
+    entries+=("$role" "$prog" "$BIN/$prog")
+  done
+  compare "$title" "$input" "$@" -- "${entries[@]}"
+}
+
+# k = 2: search windows of 4 to 6 values; every program sorts the array.
+input=$WORK/window_search_1000_k2.txt
+make_input "$input" gen 1000 2
+searches "n = 1000, random, k = 2" "$input" "" --runs 3
+
+# k = 3: windows of 5 to 8 values; the wide and wider windows (7! and 8!
+# orders) make window-search-wide and window-search-wider slow.
+input=$WORK/window_search_300_k3.txt
+make_input "$input" gen 300 3
+searches "n = 300, random, k = 3" "$input" "window-search-wide window-search-wider" --runs 3
+
+# k = 4: windows of 6 to 10 values. window-search-wide (9! orders) is slow and
+# window-search-wider (10!) goes over the cap. window-snug's windows of six
+# values meet an order that windows of four cannot sort: its search fails and
+# its assertion ends the run, although every order of 100 values is sortable.
+input=$WORK/window_search_100_k4.txt
+make_input "$input" gen 100 4
+searches "n = 100, random, k = 4" "$input" "window-search-wide window-search-wider" --runs 3
+
+# One window of 10 values with k = 4, an order farthest from the sorted one:
+# window-search-wider searches it whole and enters about 2.2 million of its
+# 10! = 3.6 million orders before it reaches the sorted one, the cost of one
+# search of a window of 10 in time and memory. The other programs search
+# smaller windows; window-snug meets an order of six that it cannot sort.
+input=$WORK/window_search_farthest_10_k4.txt
+make_input "$input" farthest
+searches "n = 10, the farthest order, k = 4" "$input" "window-search-wider"
+
+# 10^5 short tests, k = 2 to 7 and n at most 7 and at most k + 1: every search
+# program decides each test by one search of the whole array, window-tables
+# from its tables; more than half of the answers are "NO".
+input=$WORK/window_search_short_tests.txt
+make_input "$input" gen_short
+searches "10^5 tests, k = 2..7, n <= min(7, k + 1)" "$input" ""

@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
-# Window sort table programs (window-tables, window-smallk): one array of
-# n = 3000, reversed and random, for k = 2, 3 and 4; and 10^5 small tests of
-# n from 5 to 7 with k from 2 to 4. Each time stands beside the input floor
-# (every token read with the programs' synchronised streams, nothing else).
+# Window sort table programs: window-tables, the reference, and window-smallk,
+# each beside the input floor (every token read with the programs' synchronised
+# streams, and window-tables' answers written, not flushed line by line).
+#
+# The problem bounds neither n nor t. Both programs take time, and write
+# answers, that grow with n squared; n = 3000 keeps the answers at tens of MB:
+# window-tables answers the reversed array with k = 2 in 4.5 million operation
+# lines (44 MB), window-smallk the reversed array with k = 4 in 7.5 million
+# (66 MB). Long arrays are taken with every window length the reference sorts
+# (k = 2, 3 and 4); short ones come as many small tests.
 source "$(dirname "$0")/lib.sh"
-bench_setup "2 minutes"
+bench_setup "a minute and a half" "a minute and a half"
 
 gen() {  # gen <file> <order> <k>: one array of 3000, reversed or random
   python3 - "$@" <<'PY'
@@ -35,20 +41,30 @@ with open(sys.argv[1], "w") as f:
 PY
 }
 
-inputs=()
+tables() {  # tables <title> <input> [compare options]: the two programs on one input
+  local title=$1 input=$2; shift 2
+  compare "$title" "$input" "$@" -- \
+    floor "floor (sync, reads, writes window-tables' answers)" \
+          "$(floor_reader sync numbers "$(answers_of "$BIN/window-tables" "$input")")" \
+    ref "window-tables" "$BIN/window-tables" \
+    prog "window-smallk" "$BIN/window-smallk"
+}
+
+# One long array per window length and order. Reversed is the heaviest order:
+# with k = 2 one operation per inverted pair (n(n - 1)/2 lines from both
+# programs); with k = 3 and 4 window-smallk's sliding windows write several
+# times window-tables' operations. Random orders are the typical case.
 for k in 2 3 4; do
   for order in reversed random; do
-    make_input "$WORK/ws_${order}_k$k.txt" gen "$order" "$k"
-    inputs+=("n=3000 $order k=$k:$WORK/ws_${order}_k$k.txt")
+    input=$WORK/window_sort_${order}_k$k.txt
+    make_input "$input" gen "$order" "$k"
+    tables "n = 3000, $order, k = $k" "$input"
   done
 done
-make_input "$WORK/ws_small_tests.txt" gen_small
-inputs+=("10^5 tests n=5..7 k=2..4:$WORK/ws_small_tests.txt")
 
-for entry in "${inputs[@]}"; do
-  label=${entry%%:*} input=${entry#*:}
-  measure_floor "floor (sync) $label" "$(floor_reader sync numbers)" "$input"
-  for prog in window-tables window-smallk; do
-    measure "$prog $label" "$BIN/$prog" "$input"
-  done
-done
+# 10^5 short tests (n = 5 to 7, k = 2 to 4): the cost per test, table
+# look-ups (window-tables' short arrays, window-smallk's whole arrays of 5
+# and 6 with k = 4, where both can answer "NO") and writing many small answers.
+input=$WORK/window_sort_small_tests.txt
+make_input "$input" gen_small
+tables "10^5 tests, n = 5..7, k = 2..4" "$input"
