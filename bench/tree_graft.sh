@@ -2,7 +2,8 @@
 # Tree graft: one test of two trees of 10^6 vertices each (values 0..2^31 - 1)
 # for each of three shapes, two stars of the generator's size, and the
 # generator's own file, for graft-exact, the reference, and graft-sampled. The
-# Parts bound neither n nor m; 10^6 per tree is 33 times the generator's 30000.
+# problem bounds neither n nor m; 10^6 per tree is 33 times the generator's
+# 30000.
 # The floor reads every token with graft-exact's stream set-up (synchronised)
 # and writes its answer lines, each flushed as graft-exact flushes them.
 #
