@@ -15,7 +15,7 @@
 # what the allocations cost without that. cycle-subsets tries all C(m, 16)
 # subsets of 16 edges.
 source "$(dirname "$0")/lib.sh"
-bench_setup "4 minutes" "5 minutes"
+bench_setup "5 minutes" "5 minutes"
 
 complete() {  # complete <file> <random|equal>: one test, the complete graph on 16 vertices
   python3 - "$@" <<'PY'
@@ -61,8 +61,8 @@ floor_of() {  # floor_of <input>: the floor with cycle-network's answers
 }
 
 # The complete graph with random weights: 240 passes of the search, each
-# narrowed by its weight floor. cycle-subsets faces C(120, 16), about 10^19
-# subsets, and runs once under the cap.
+# narrowed by its weight floor. cycle-subsets faces C(120, 16), about
+# 3 * 10^19 subsets, and runs once under the cap.
 input=$WORK/cycle_complete_random.txt
 make_input "$input" complete random
 compare "complete graph on 16 vertices, random weights" "$input" --runs 3 -- \
@@ -73,7 +73,8 @@ compare "complete graph on 16 vertices, random weights" "$input" --runs 3 -- \
   slow "cycle-subsets" "$BIN/cycle-subsets"
 
 # The complete graph with all weights equal: no pass skips an edge, so every
-# pass reaches all 2^16 * 16 path states; the reference's slowest input here.
+# pass reaches every simple path from its start vertex; the reference's
+# slowest input here.
 input=$WORK/cycle_complete_equal.txt
 make_input "$input" complete equal
 compare "complete graph on 16 vertices, equal weights" "$input" --runs 3 -- \

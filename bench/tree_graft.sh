@@ -17,8 +17,8 @@
 # graft-sampled says how many of its answers equal graft-exact's: that depends
 # on the shape, the size and the machine.
 source "$(dirname "$0")/lib.sh"
-bench_setup "2 minutes (3 more when the 110 MB of input are generated)" \
-            "2 minutes (5 more when the input is generated)"
+bench_setup "2 minutes (half a minute more when its 110 MB of input are generated)" \
+            "2 minutes (half a minute more when its input is generated)"
 
 gen() {  # gen <file> <path|star|random> [n]: one test of two trees of n (10^6) vertices
   python3 - "$@" <<'PY'
@@ -51,7 +51,7 @@ run_shape() {  # run_shape <title> <input>
     floor "floor (sync, reads, writes the answers, each line flushed)" \
           "$(floor_reader sync numbers "$exact" flush)" \
     ref "graft-exact" "$BIN/graft-exact" \
-    prog "graft-sampled (stops at 1 s of process time per test)" "$BIN/graft-sampled"
+    prog "graft-sampled (budget: 1 s of process time per test)" "$BIN/graft-sampled"
   got=$(prlimit --cpu=60 --as=$((4 << 30)) "$BIN/graft-sampled" <"$2")
   same=$(paste -d' ' "$exact" <(echo "$got") | awk '$1 == $2' | wc -l)
   echo "  graft-sampled's answers in one more run: $same of $(wc -l <"$exact") equal to graft-exact's"
@@ -77,7 +77,8 @@ make_input "$WORK/graft_random.txt" gen random
 run_shape "two random trees of 10^6 vertices" "$WORK/graft_random.txt"
 
 # Two stars of 30000 vertices, the generator's size: 2 * 30000 candidates of
-# 30000 XORs each are more than graft-sampled's second holds.
+# 30000 XORs each (1.8 * 10^9) take graft-sampled about its whole second, so
+# whether it gets through all of them depends on the machine and its load.
 make_input "$WORK/graft_stars_30000.txt" gen star 30000
 run_shape "two stars of 30000 vertices" "$WORK/graft_stars_30000.txt"
 
