@@ -1,72 +1,79 @@
 #!/usr/bin/env bash
-# Range threshold benchmarks: range-sweep, the reference, on maximum-size
-# single-test inputs; then both counting programs beside it on the shapes that
-# make them slow (many queries over long ranges with many distinct values, one
-# long range of pairs), one run each under a 60 s time cap.
+# Range threshold queries: range-sweep (the reference), range-count-ordered and
+# range-count-unordered on tests of n = 100010 values (the counting programs'
+# capacity; range-sweep takes values 0..2n, which every test here keeps to)
+# and q = 100010 queries (the problem bounds no q; as many as values), or one
+# query. The floor reads every token with the programs' stream set-up
+# (untied) and writes range-sweep's answer lines.
+#
+# The counting programs count every range afresh and test candidate values
+# with a heap over the range's distinct values: their time grows with the
+# total length of the ranges and with the square of a range's distinct count.
+# Where that is out of reach they run once, under a CPU-time cap of 15 s.
 source "$(dirname "$0")/lib.sh"
-bench_setup "9 minutes"
+bench_setup "2 minutes" "2 minutes"
 
-# gen <file> <n> <q> <kind> <seed>: one test of n values and q random ranges.
+# gen <file> <random|short|pairs>: one test of n = 100010 values.
+#   random: values drawn from 0..2n, q = n ranges with both ends uniform;
+#   short:  the same values, q = n ranges of 1 to 10 values;
+#   pairs:  every value 1..n/2 twice, shuffled, and the single range 1..n.
 gen() {
   python3 - "$@" <<'PY'
 import random, sys
-path, n, q, kind, seed = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4], int(sys.argv[5])
-rng = random.Random(seed)
-if kind == "perm":
-    a = list(range(1, n + 1)); rng.shuffle(a)
-elif kind == "twice":
-    a = [v for v in range(1, n // 2 + 1) for _ in (0, 1)] + [1] * (n % 2); rng.shuffle(a)
-else:
-    a = [rng.randint(0, 2 * n) for _ in range(n)]
-lines = ["1", "%d %d" % (n, q), " ".join(map(str, a))]
-for _ in range(q):
-    l, r = sorted((rng.randint(1, n), rng.randint(1, n)))
-    lines.append("%d %d" % (l, r))
-with open(path, "w") as f:
-    f.write("\n".join(lines) + "\n")
-PY
-}
-
-# gen_slow <file> <n> <q> <shape> <seed>
-#   long:  n values drawn from 0..2n (about 63% of them distinct), q ranges
-#          that each start in the first tenth and end in the last tenth;
-#   pairs: every value 1..n/2 twice, shuffled, and q copies of the range 1..n.
-gen_slow() {
-  python3 - "$@" <<'PY'
-import random, sys
-path, n, q, shape, seed = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4], int(sys.argv[5])
-rng = random.Random(seed)
-if shape == "long":
-    a = [rng.randint(0, 2 * n) for _ in range(n)]
-    queries = [(rng.randint(1, n // 10 + 1), rng.randint(n - n // 10, n)) for _ in range(q)]
-else:
+path, shape = sys.argv[1:]
+rng = random.Random(6)
+n = 100010
+if shape == "pairs":
     a = [v for v in range(1, n // 2 + 1) for _ in (0, 1)]
     rng.shuffle(a)
-    queries = [(1, n)] * q
+    queries = [(1, n)]
+else:
+    a = [rng.randint(0, 2 * n) for _ in range(n)]
+    queries = []
+    for _ in range(n):
+        if shape == "random":
+            queries.append(tuple(sorted((rng.randint(1, n), rng.randint(1, n)))))
+        else:
+            length = rng.randint(1, 10)
+            l = rng.randint(1, n - length + 1)
+            queries.append((l, l + length - 1))
 with open(path, "w") as f:
-    f.write("1\n%d %d\n%s\n" % (n, q, " ".join(map(str, a))))
+    f.write("1\n%d %d\n%s\n" % (n, len(queries), " ".join(map(str, a))))
     f.writelines("%d %d\n" % lr for lr in queries)
 PY
 }
 
-FLOOR=$(floor_reader untied numbers)
+floor_of() {  # floor_of <input>: the floor with range-sweep's answers
+  floor_reader untied numbers "$(answers_of "$BIN/range-sweep" "$1")"
+}
 
-for row in "perm-1e5 100000 100000 perm 1" "random-1e5 100000 100000 random 2" \
-            "twice-1e5 100000 100000 twice 3" "random-2e5 200000 200000 random 4"; do
-  read -r name n q kind seed <<<"$row"
-  input=$WORK/rt-$name.txt
-  make_input "$input" gen "$n" "$q" "$kind" "$seed"
-  measure_floor "input floor  n=q=$n $kind" "$FLOOR" "$input"
-  measure "range-sweep  n=q=$n $kind" "$BIN/range-sweep" "$input"
-done
+# Random ranges, a third of the array long on average: about 3 * 10^9 map
+# updates for the counts alone, out of the counting programs' reach.
+input=$WORK/range_random.txt
+make_input "$input" gen random
+compare "n = q = 100010, random ranges" "$input" --runs 3 --cpu-cap 15 -- \
+  floor "floor (untied, reads, writes the answers)" "$(floor_of "$input")" \
+  ref "range-sweep" "$BIN/range-sweep" \
+  slow "range-count-ordered" "$BIN/range-count-ordered" \
+  slow "range-count-unordered" "$BIN/range-count-unordered"
 
-for row in "long 500 500" "long 2000 2000" "long 100000 100000" "pairs 10000 1" "pairs 100000 1"; do
-  read -r shape n q <<<"$row"
-  input=$WORK/rt-slow-$shape-$n-$q.txt
-  make_input "$input" gen_slow "$n" "$q" "$shape" 5
-  what="$shape n=$n q=$q"
-  measure_floor "input floor            $what" "$FLOOR" "$input"
-  measure_ref "range-sweep            $what" "$BIN/range-sweep" "$input"
-  measure_capped "range-count-ordered    $what" "$BIN/range-count-ordered" "$input" 4 60
-  measure_capped "range-count-unordered  $what" "$BIN/range-count-unordered" "$input" 4 60
-done
+# Short ranges (1 to 10 values): the per-query work is tiny, and the counting
+# programs, which build no trees, finish before range-sweep.
+input=$WORK/range_short.txt
+make_input "$input" gen short
+compare "n = q = 100010, ranges of 1 to 10 values" "$input" --runs 3 --cpu-cap 15 -- \
+  floor "floor (untied, reads, writes the answers)" "$(floor_of "$input")" \
+  ref "range-sweep" "$BIN/range-sweep" \
+  prog "range-count-ordered" "$BIN/range-count-ordered" \
+  prog "range-count-unordered" "$BIN/range-count-unordered"
+
+# One query over 50005 values that occur twice each: every value from 2 to
+# 50005 qualifies, so both counting programs would build a heap of 50005
+# entries for every one of them; a single query is out of their reach.
+input=$WORK/range_pairs.txt
+make_input "$input" gen pairs
+compare "n = 100010 (every value twice), one query over all of it" "$input" --runs 3 --cpu-cap 15 -- \
+  floor "floor (untied, reads, writes the answer)" "$(floor_of "$input")" \
+  ref "range-sweep" "$BIN/range-sweep" \
+  slow "range-count-ordered" "$BIN/range-count-ordered" \
+  slow "range-count-unordered" "$BIN/range-count-unordered"
