@@ -31,7 +31,7 @@ mkdir -p "$WORK/results"
 
 bench_setup() {
   BENCH_START=$SECONDS
-  echo "$SCRIPT_NAME: takes about ${1:-a minute} on 8 cores, ${2:-${1:-a minute}} on 2 cores (idle machine)"
+  echo "$SCRIPT_NAME: takes about ${1:-a minute} on 8 cores, ${2:-${1:-a minute}} on 2 cores"
   local missing=()
   command -v hyperfine >/dev/null || missing+=(hyperfine)
   command -v prlimit >/dev/null || missing+=(util-linux)
