@@ -5,7 +5,7 @@
 # program runs (through qemu-i386 on hosts that cannot start 32-bit programs).
 # divisor-tally is the problem's only program.
 source "$(dirname "$0")/lib.sh"
-bench_setup "half a minute" "half a minute"
+bench_setup "under a minute (less where 32-bit programs start natively)" "under a minute"
 
 gen() {  # gen <file>: 10^5 numbers near 2^63 - 1
   python3 - "$@" <<'PY'

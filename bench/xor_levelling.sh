@@ -4,7 +4,7 @@
 # the input floor (every token read with the program's untied streams, and its
 # n - 1 operation lines written). xor-levelling is the problem's only program.
 source "$(dirname "$0")/lib.sh"
-bench_setup "half a minute" "half a minute"
+bench_setup "10 seconds" "10 seconds"
 
 gen() {  # gen <file>: one array of n = 10^5
   python3 - "$@" <<'PY'
