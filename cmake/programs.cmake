@@ -24,10 +24,12 @@ function(add_program name)
   endif()
 endfunction()
 
-# Time-outs of the tests catch hangs only: the sanitizer build, several times
-# slower, stretches them all (CTest's and those inside the scripts).
+# Time-outs of the tests catch hangs only: each is at least ten times what its
+# test (or run) takes in the plain build on an idle machine. The sanitizer
+# build, up to about six times slower, stretches them all by that much
+# (CTest's and those inside the scripts).
 if(SANITIZE)
-  set(TEST_TIMEOUT_SCALE 4)
+  set(TEST_TIMEOUT_SCALE 6)
 else()
   set(TEST_TIMEOUT_SCALE 1)
 endif()
