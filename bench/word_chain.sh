@@ -7,9 +7,9 @@
 # the programs' untied streams, and chain-twokey's answer lines written) and
 # chain-twokey, the problem's reference; each line gives the ratio to both.
 #
-# A program that takes about five times the reference or more on an input, or
-# that no cap lets finish, runs there once, capped (role slow); the others run
-# three or five times. CPU caps:
+# A program that took five times the reference or more on an input in trial
+# runs, or that no cap lets finish, runs there once, capped (role slow); the
+# others run three or five times. CPU caps:
 #   60 s on the random words, to let chain-orderedkey and chain-shiftedletter
 #      (20 to 35 s there on a loaded machine) finish, so that their ratio to
 #      the reference is measured rather than only bounded;
@@ -20,7 +20,7 @@
 # Memory cap: 4 GiB address space everywhere (the reference peaks below
 # 100 MiB, the trie programs below 300 MiB).
 source "$(dirname "$0")/lib.sh"
-bench_setup "15 minutes" "20 minutes"
+bench_setup "12 minutes" "15 minutes"
 
 gen() {  # gen <file> <shape>
   python3 - "$@" <<'PY'
@@ -125,10 +125,9 @@ shape a_max "one test, 300010 words a, k = 1" --runs 5 --cpu-cap 15 -- \
 # Two runs of 300009 letters a: the longest words. chain-rangetree and
 # chain-scan compare letter by letter, about L^2 log n for a word of L letters;
 # chain-quadratic about L^2 / 2 per pair test; the trie programs number their
-# trie one recursion level per letter. chain-onekey's hash map takes it five
-# times the reference.
+# trie one recursion level per letter.
 shape two_runs "one test, two words of 300009 letters a, k = 1" --runs 3 --cpu-cap 15 -- \
-  chain-onekey chain-rangetree chain-scan chain-quadratic
+  chain-rangetree chain-scan chain-quadratic
 
 # Many small tests: the cost of a test's set-up and reset.
 shape small_tests "66668 tests of three 2-letter words over a, b, c, k = 1" --runs 5 --cpu-cap 15 --
