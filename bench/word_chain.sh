@@ -20,7 +20,7 @@
 # Memory cap: 4 GiB address space everywhere (the reference peaks below
 # 100 MiB, the trie programs below 300 MiB).
 source "$(dirname "$0")/lib.sh"
-bench_setup "12 minutes" "15 minutes"
+bench_setup "12 minutes" "12 minutes"
 
 gen() {  # gen <file> <shape>
   python3 - "$@" <<'PY'
@@ -112,7 +112,7 @@ shape ab_words "one test, 30001 random words of 19 letters over a and b, k = 1" 
   chain-orderedkey chain-shiftedletter chain-scan chain-scan-short chain-suffixmap chain-suffixmap-stale chain-quadratic
 
 # Every one- and two-letter word, many times over: dense steps (each word
-# steps to about 1/26 of the 202000 words), a pair count that grows with the
+# steps to about 1/26 of the 202666 words), a pair count that grows with the
 # square of n.
 shape all_short "one test, every 1- and 2-letter word 288 times, then 490 words a, k = 1" --runs 5 --cpu-cap 15 -- \
   chain-scan chain-scan-short chain-suffixmap chain-suffixmap-stale chain-quadratic
