@@ -1,12 +1,26 @@
 #!/usr/bin/env bash
-# Word chain programs on inputs of about 3 * 10^5 letters: median time and
-# peak memory, each time also as a ratio to the input floor (every word read
-# with the programs' stream set-up) and to the reference named in its line:
-# chain-twokey, the problem's reference, and chain-trie-a for chain-trie-probing.
-# Then the programs expected to run out of time or memory, each beside
-# chain-twokey on the shape that shows it, under a cap.
+# Word chain programs at maximum size. The trie programs take at most 300010
+# words, words of at most 300010 letters and 600020 letters plus words per
+# test; every input below is one test of 600020 letters plus words, the most a
+# test can hold, but the last, many small tests of 600012 in all. All sixteen
+# programs run on every input beside the input floor (every token read with
+# the programs' untied streams, and chain-twokey's answer lines written) and
+# chain-twokey, the problem's reference; each line gives the ratio to both.
+#
+# A program that took five times the reference or more on an input in trial
+# runs, or that no cap lets finish, runs there once, capped (role slow); the
+# others run three or five times. CPU caps:
+#   60 s on the random words, to let chain-orderedkey and chain-shiftedletter
+#      (20 to 35 s there on a loaded machine) finish, so that their ratio to
+#      the reference is measured rather than only bounded;
+#   15 s on the other inputs, at least ten times the reference's CPU time on
+#      them (under a second, 1.5 s on a busy machine): a run stopped by it took
+#      ten times the reference or more, and the capped runs of the slow
+#      programs (up to seven an input) keep the script within its stated time.
+# Memory cap: 4 GiB address space everywhere (the reference peaks below
+# 100 MiB, the trie programs below 300 MiB).
 source "$(dirname "$0")/lib.sh"
-bench_setup "10 minutes"
+bench_setup "12 minutes" "12 minutes"
 
 gen() {  # gen <file> <shape>
   python3 - "$@" <<'PY'
@@ -14,99 +28,106 @@ import itertools, random, string, sys
 
 out, shape = sys.argv[1], sys.argv[2]
 rng = random.Random(2026)
-if shape == "all_short":
-    # Every one-letter and every two-letter word, repeated: dense steps.
-    letters = string.ascii_lowercase
-    block = list(letters) + ["".join(p) for p in itertools.product(letters, repeat=2)]
-    tests = [(1, block * (300000 // 1378))]
-elif shape == "two_runs":
-    # Two long runs of a.
-    tests = [(1, ["a" * 150000] * 2)]
-elif shape == "one_run":
-    # One long run of a with a few short words.
-    tests = [(1, ["a" * 299990, "a", "aa", "b", "ab", "ba"])]
+MAX = 600020  # letters plus words of a test at most
+letters = string.ascii_lowercase
+
+def words_of(count, length, alphabet):
+    # count random words of length or length + 1 letters, MAX letters plus words in all
+    longer = MAX - count * (length + 1)
+    assert 0 <= longer <= count
+    return ["".join(rng.choice(alphabet) for _ in range(length + (i < longer)))
+            for i in range(count)]
+
+if shape == "random":
+    tests = [words_of(20000, 29, letters)]
 elif shape == "ab_words":
-    # Many mid-length words over two letters.
-    tests = [(1, ["".join(rng.choice("ab") for _ in range(10)) for _ in range(30000)])]
-else:
-    # Many small tests.
-    tests = [(1, ["".join(rng.choice("abc") for _ in range(2)) for _ in range(3)])
-             for _ in range(50000)]
+    tests = [words_of(30001, 19, "ab")]
+elif shape == "all_short":
+    # every word of one and two letters (2080 letters plus words) 288 times,
+    # then words "a" up to MAX
+    block = list(letters) + ["".join(p) for p in itertools.product(letters, repeat=2)]
+    words = block * (MAX // 2080)
+    words += ["a"] * ((MAX - 2080 * (MAX // 2080)) // 2)
+    tests = [words]
+elif shape == "a_max":
+    tests = [["a"] * (MAX // 2)]
+elif shape == "two_runs":
+    tests = [["a" * (MAX // 2 - 1)] * 2]
+elif shape == "small_tests":
+    tests = [["".join(rng.choice("abc") for _ in range(2)) for _ in range(3)]
+             for _ in range(MAX // 9)]
+assert sum(len(w) + 1 for words in tests for w in words) <= MAX
 with open(out, "w") as f:
     f.write(f"{len(tests)}\n")
-    for k, words in tests:
-        f.write(f"{len(words)} {k}\n{' '.join(words)}\n")
+    for words in tests:
+        f.write(f"{len(words)} 1\n{' '.join(words)}\n")
 PY
 }
 
-floor=$(floor_reader untied words)
-worst_ratio=0 worst_shape=""
-for shape in all_short two_runs one_run ab_words small_tests; do
-  input=$WORK/word_chain_$shape.txt
-  make_input "$input" gen "$shape"
-  echo "== $shape"
-  measure_floor "input floor" "$floor" "$input"
-  measure_ref "chain-twokey" "$BIN/chain-twokey" "$input"
-  measure "chain-onekey         ref: chain-twokey" "$BIN/chain-onekey" "$input"
-  # Expected to exceed the time limit: one capped run.
-  measure_capped "chain-orderedkey     ref: chain-twokey" "$BIN/chain-orderedkey" "$input" 4 60
-  if [ -n "$LAST_MEDIAN" ] && [ -n "${REF_OF[$input]:-}" ]; then
-    ratio=$(awk -v a="$LAST_MEDIAN" -v b="${REF_OF[$input]}" 'BEGIN { printf "%.2f", a / b }')
-    if awk -v r="$ratio" -v w="$worst_ratio" 'BEGIN { exit !(r > w) }'; then
-      worst_ratio=$ratio worst_shape=$shape
-    fi
-  fi
-  measure "chain-shiftedletter  ref: chain-twokey" "$BIN/chain-shiftedletter" "$input"
-  measure_ref "chain-trie-a         ref: chain-twokey" "$BIN/chain-trie-a" "$input"
-  measure "chain-trie-probing   ref: chain-trie-a" "$BIN/chain-trie-probing" "$input"
-done
-echo "chain-orderedkey against chain-twokey: largest ratio x$worst_ratio on $worst_shape"
+PROGRAMS=(chain-twokey chain-onekey chain-orderedkey chain-shiftedletter
+          chain-trie-a chain-trie-b chain-trie-c chain-trie-anylength chain-trie-allruns
+          chain-trie-probing chain-rangetree chain-scan chain-scan-short
+          chain-suffixmap chain-suffixmap-stale chain-quadratic)
 
-# The slow programs, shown slow: one run each under a 4 GiB address-space cap
-# and a 60 s time cap, beside chain-twokey on the same input.
-runs_of() {  # runs_of <file> <count> <letter> <length>: one test, k = 1, <count> equal words
-  python3 - "$@" <<'PY'
-import sys
-path, count, letter, length = sys.argv[1], int(sys.argv[2]), sys.argv[3], int(sys.argv[4])
-with open(path, "w") as f:
-    f.write("1\n%d 1\n%s\n" % (count, " ".join([letter * length] * count)))
-PY
+# shape <name> <title> <compare options> -- <slow program>...: makes the input
+# and runs the floor and the sixteen programs on it, chain-twokey as the
+# reference and the named programs once each.
+shape() {
+  local name=$1 title=$2; shift 2
+  local opts=()
+  while [ "$1" != "--" ]; do opts+=("$1"); shift; done
+  shift
+  local input=$WORK/word_chain_$name.txt
+  make_input "$input" gen "$name"
+  local entries=(floor "floor (untied, reads every token, writes chain-twokey's answers)"
+                 "$(floor_reader untied words "$(answers_of "$BIN/chain-twokey" "$input")")")
+  local p s role
+  for p in "${PROGRAMS[@]}"; do
+    role=prog
+    [ "$p" = chain-twokey ] && role=ref
+    for s in "$@"; do [ "$p" = "$s" ] && role=slow; done
+    entries+=("$role" "$p" "$BIN/$p")
+  done
+  compare "$title" "$input" "${opts[@]}" -- "${entries[@]}"
 }
 
-short_words() {  # short_words <file> <count> <longest> <alphabet>: one test, k = 1, random words
-  python3 - "$@" <<'PY'
-import random, sys
-path, count, longest, alphabet = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4]
-rng = random.Random(16)
-words = ["".join(rng.choice(alphabet) for _ in range(rng.randint(1, longest))) for _ in range(count)]
-with open(path, "w") as f:
-    f.write("1\n%d 1\n%s\n" % (count, " ".join(words)))
-PY
-}
+# Random words over a..z: almost every prefix differs, so about 600000 prefix
+# groups and hardly a step. chain-orderedkey and chain-shiftedletter search an
+# ordered map of that many (length, hash) keys for each of the 27 candidates of
+# every suffix, where chain-twokey probes a hash table once: the input that
+# shows chain-orderedkey's time limit exceeded best (words of 14 to 59 letters
+# do about equally; 2000 words of 299 letters less so). chain-quadratic makes
+# 4 * 10^8 pair tests; the suffix-map programs take five to eight times the
+# reference.
+shape random "one test, 20000 random words of 29-30 letters, k = 1" --runs 3 --cpu-cap 60 -- \
+  chain-orderedkey chain-shiftedletter chain-suffixmap chain-suffixmap-stale chain-quadratic
 
-make_input "$WORK/word_chain_runs_150000.txt" runs_of 2 a 150000
-make_input "$WORK/word_chain_a_20000.txt" runs_of 20000 a 1
-make_input "$WORK/word_chain_a_300000.txt" runs_of 300000 a 1
-make_input "$WORK/word_chain_short_100000.txt" short_words 100000 4 abc
+# Mid-length words over a and b: every suffix begins some 1/2^m of the words,
+# so the programs with one step per matching pair of words (chain-scan,
+# chain-scan-short, chain-suffixmap and -stale) store about n steps per
+# word, 10^9 in all.
+# Fewer distinct prefixes than random words: chain-orderedkey about 8 times
+# the reference.
+shape ab_words "one test, 30001 random words of 19 letters over a and b, k = 1" --runs 3 --cpu-cap 15 -- \
+  chain-orderedkey chain-shiftedletter chain-scan chain-scan-short chain-suffixmap chain-suffixmap-stale chain-quadratic
 
-reference() {  # reference <input name>
-  measure_floor "input floor $1" "$floor" "$WORK/word_chain_$1.txt"
-  measure_ref "chain-twokey $1" "$BIN/chain-twokey" "$WORK/word_chain_$1.txt" 3
-}
-capped() {  # capped <program> <input name>
-  measure_capped "$1 $2" "$BIN/$1" "$WORK/word_chain_$2.txt" 4 60
-}
+# Every one- and two-letter word, many times over: dense steps (each word
+# steps to about 1/26 of the 202666 words), a pair count that grows with the
+# square of n.
+shape all_short "one test, every 1- and 2-letter word 288 times, then 490 words a, k = 1" --runs 5 --cpu-cap 15 -- \
+  chain-scan chain-scan-short chain-suffixmap chain-suffixmap-stale chain-quadratic
 
-# Two words of 150000 letters a.
-reference runs_150000
-capped chain-rangetree runs_150000
-# 20000 words "a".
-reference a_20000
-capped chain-suffixmap a_20000
-# 300000 one-letter words.
-reference a_300000
-capped chain-scan a_300000
-# 10^5 words of 1 to 4 letters: many share their short beginnings.
-reference short_100000
-capped chain-suffixmap short_100000
-capped chain-quadratic short_100000
+# The most words a test can hold, all "a": every pair of words a step,
+# 9 * 10^10 of them.
+shape a_max "one test, 300010 words a, k = 1" --runs 5 --cpu-cap 15 -- \
+  chain-scan chain-scan-short chain-suffixmap chain-suffixmap-stale chain-quadratic
+
+# Two runs of 300009 letters a: the longest words. chain-rangetree and
+# chain-scan compare letter by letter, about L^2 log n for a word of L letters;
+# chain-quadratic about L^2 / 2 per pair test; the trie programs number their
+# trie one recursion level per letter.
+shape two_runs "one test, two words of 300009 letters a, k = 1" --runs 3 --cpu-cap 15 -- \
+  chain-rangetree chain-scan chain-quadratic
+
+# Many small tests: the cost of a test's set-up and reset.
+shape small_tests "66668 tests of three 2-letter words over a, b, c, k = 1" --runs 5 --cpu-cap 15 --
