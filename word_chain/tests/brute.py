@@ -44,6 +44,13 @@ def answers(k, words, min_overlap=True, exclusion=True):
                 c = step_cost(a, b, k, exclusion)
                 if c is not None:
                     steps[i].append((j, c))
+    # Word i is a node of its own even when it equals the source word.
+    return shortest(n, steps)
+
+
+def shortest(n, steps):
+    """Distances from word 0 over steps[i] = [(j, cost)], for words 1..n-1;
+    -1 for an unreached word."""
     dist = [None] * n
     heap = [(0, 0)]
     while heap:
@@ -54,7 +61,6 @@ def answers(k, words, min_overlap=True, exclusion=True):
         for v, c in steps[u]:
             if dist[v] is None:
                 heapq.heappush(heap, (d + c, v))
-    # Word i is a node of its own even when it equals the source word.
     return [-1 if d is None else d for d in dist[1:]]
 
 

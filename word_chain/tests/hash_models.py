@@ -8,7 +8,7 @@ prefix groups never try. The functions below compute those answers from the
 stated arithmetic, on words given as bytes, with C++'s signed remainder.
 """
 
-import heapq
+from brute import shortest
 
 
 def c_rem(a, m):
@@ -19,22 +19,6 @@ def c_rem(a, m):
 
 def signed_byte(c):
     return c - 256 if c >= 128 else c
-
-
-def shortest(n, steps):
-    """Distances from word 0 over steps[i] = [(j, cost)]; -1 for unreached
-    words, given for words 1..n-1."""
-    dist = [None] * n
-    heap = [(0, 0)]
-    while heap:
-        d, u = heapq.heappop(heap)
-        if dist[u] is not None:
-            continue
-        dist[u] = d
-        for v, c in steps[u]:
-            if dist[v] is None:
-                heapq.heappush(heap, (d + c, v))
-    return [-1 if d is None else d for d in dist[1:]]
 
 
 # Prefix groups: the end marker and the letter value (code as a signed byte,
