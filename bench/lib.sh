@@ -1,8 +1,8 @@
 # Shared helpers for the benchmark scripts; source it from bench/<problem>.sh.
 #
 #   bench_setup "<time on 8 cores>" "<time on 2 cores>"
-#       says what runs and for how long, installs hyperfine, prlimit and GNU
-#       time quietly when missing, builds build/ and the floor readers, starts this script's
+#       says what runs and for how long, runs the set-up (which also installs
+#       hyperfine, prlimit and GNU time when missing), builds build/ and the floor readers, starts this script's
 #       results file, and at the end says how long the script took.
 #   make_input <file> <generator function> [args...]
 #       runs "<generator function> <file> args..." unless the file was already
@@ -32,14 +32,7 @@ mkdir -p "$WORK/results"
 bench_setup() {
   BENCH_START=$SECONDS
   echo "$SCRIPT_NAME: takes about ${1:-a minute} on 8 cores, ${2:-${1:-a minute}} on 2 cores"
-  local missing=()
-  command -v hyperfine >/dev/null || missing+=(hyperfine)
-  command -v prlimit >/dev/null || missing+=(util-linux)
-  [ -x /usr/bin/time ] || missing+=(time)
-  if [ ${#missing[@]} -gt 0 ]; then
-    apt-get update -qq >/dev/null 2>&1
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null 2>&1
-  fi
+  BENCH_TOOLS=1 bash "$BENCH_ROOT/tools/setup.sh"
   bash "$BENCH_ROOT/tools/build.sh" "$BENCH_ROOT/build" >/dev/null
   local src=$BENCH_ROOT/bench/tools/floor_reader.cpp
   if [ ! -x "$WORK/floor-reader" ] || [ "$src" -nt "$WORK/floor-reader" ]; then

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need on a Debian machine, as root.
-# Does nothing when everything is already there. On a host that cannot start
+# Does nothing when everything is already there (BENCH_TOOLS=1: with the
+# benchmarks' tools too). On a host that cannot start
 # 32-bit x86 programs it also installs user-mode emulation (qemu-user), through
 # which the tests and benchmarks run the 32-bit program.
 set -euo pipefail
@@ -13,14 +14,23 @@ install_missing() {
   if [ ${#missing[@]} -gt 0 ]; then
     echo "installing: ${missing[*]}" >&2
     export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq >/dev/null
-    apt-get install -y -qq "${missing[@]}" >/dev/null
+    # Another apt run (a second set-up started alongside, say) holds the
+    # package locks for a while: wait for it rather than fail.
+    apt-get -o DPkg::Lock::Timeout=900 update -qq >/dev/null
+    apt-get -o DPkg::Lock::Timeout=900 install -y -qq "${missing[@]}" >/dev/null
   fi
 }
+# Set-ups started side by side (the tests and a benchmark, say) take turns.
+exec 9>"${TMPDIR:-/tmp}/contest-setup.lock"
+flock 9
 install_missing g++ g++-multilib cmake make python3 libabsl-dev
 # Messages go to standard error, so that what a caller prints on standard
 # output stands alone.
 if ! bash "$here/host32.sh" check >/dev/null; then
   bash "$here/host32.sh" check >&2 || true
   install_missing qemu-user
+fi
+# The benchmark scripts also need hyperfine, prlimit and GNU time.
+if [ -n "${BENCH_TOOLS:-}" ]; then
+  install_missing hyperfine util-linux time
 fi
