@@ -3,7 +3,8 @@
 #   bench_setup "<time on 8 cores>" "<time on 2 cores>"
 #       says what runs and for how long, runs the set-up (which also installs
 #       hyperfine, prlimit and GNU time when missing), builds build/ and the floor readers, starts this script's
-#       results file, and at the end says how long the script took.
+#       results file, and at the end says how long the script took, set-up and
+#       build apart.
 #   make_input <file> <generator function> [args...]
 #       runs "<generator function> <file> args..." unless the file was already
 #       made by the same function body with the same arguments.
@@ -31,13 +32,15 @@ mkdir -p "$WORK/results"
 
 bench_setup() {
   BENCH_START=$SECONDS
-  echo "$SCRIPT_NAME: takes about ${1:-a minute} on 8 cores, ${2:-${1:-a minute}} on 2 cores"
+  echo "$SCRIPT_NAME: takes about ${1:-a minute} on 8 cores, ${2:-${1:-a minute}} on 2 cores," \
+    "after set-up and build (which take a minute or two more on a fresh clone)"
   BENCH_TOOLS=1 bash "$BENCH_ROOT/tools/setup.sh"
   bash "$BENCH_ROOT/tools/build.sh" "$BENCH_ROOT/build" >/dev/null
   local src=$BENCH_ROOT/bench/tools/floor_reader.cpp
   if [ ! -x "$WORK/floor-reader" ] || [ "$src" -nt "$WORK/floor-reader" ]; then
     g++ -O2 -o "$WORK/floor-reader" "$src"
   fi
+  BENCH_BUILT=$SECONDS
   RUN32=$(bash "$BENCH_ROOT/tools/host32.sh" runner)
   if [ -n "$RUN32" ]; then
     echo "this host cannot start 32-bit x86 programs: they and their floors run through $RUN32"
@@ -47,12 +50,13 @@ bench_setup() {
 }
 
 took() {
-  local s=$(( SECONDS - BENCH_START ))
-  if [ $s -lt 90 ]; then
-    echo "$SCRIPT_NAME: took $s s"
-  else
-    echo "$SCRIPT_NAME: took $(( (s + 30) / 60 )) min"
-  fi
+  local setup=$(( ${BENCH_BUILT:-$SECONDS} - BENCH_START ))
+  echo "$SCRIPT_NAME: took $(duration $(( SECONDS - BENCH_START - setup ))) after" \
+    "$(duration $setup) of set-up and build"
+}
+
+duration() {  # duration <seconds>: "42 s" or, from 90 s on, "3 min"
+  if [ "$1" -lt 90 ]; then echo "$1 s"; else echo "$(( ($1 + 30) / 60 )) min"; fi
 }
 
 make_input() {
