@@ -47,33 +47,27 @@ floor_of() {  # floor_of <input>: the floor with range-sweep's answers
   floor_reader untied numbers "$(answers_of "$BIN/range-sweep" "$1")"
 }
 
+# bench_input <generator kind> <title> <role of the counting programs> <floor label>
+bench_input() {
+  local input=$WORK/range_$1.txt
+  make_input "$input" gen "$1"
+  compare "$2" "$input" --runs 3 --cpu-cap 15 -- \
+    floor "$4" "$(floor_of "$input")" \
+    ref "range-sweep" "$BIN/range-sweep" \
+    "$3" "range-count-ordered" "$BIN/range-count-ordered" \
+    "$3" "range-count-unordered" "$BIN/range-count-unordered"
+}
+
 # Random ranges, a third of the array long on average: about 3 * 10^9 map
 # updates for the counts alone, out of the counting programs' reach.
-input=$WORK/range_random.txt
-make_input "$input" gen random
-compare "n = q = 100010, random ranges" "$input" --runs 3 --cpu-cap 15 -- \
-  floor "floor (untied, reads, writes the answers)" "$(floor_of "$input")" \
-  ref "range-sweep" "$BIN/range-sweep" \
-  slow "range-count-ordered" "$BIN/range-count-ordered" \
-  slow "range-count-unordered" "$BIN/range-count-unordered"
+bench_input random "n = q = 100010, random ranges" slow "floor (untied, reads, writes the answers)"
 
 # Short ranges (1 to 10 values): the per-query work is tiny, and the counting
 # programs, which build no trees, finish before range-sweep.
-input=$WORK/range_short.txt
-make_input "$input" gen short
-compare "n = q = 100010, ranges of 1 to 10 values" "$input" --runs 3 --cpu-cap 15 -- \
-  floor "floor (untied, reads, writes the answers)" "$(floor_of "$input")" \
-  ref "range-sweep" "$BIN/range-sweep" \
-  prog "range-count-ordered" "$BIN/range-count-ordered" \
-  prog "range-count-unordered" "$BIN/range-count-unordered"
+bench_input short "n = q = 100010, ranges of 1 to 10 values" prog "floor (untied, reads, writes the answers)"
 
 # One query over 50005 values that occur twice each: every value from 2 to
 # 50005 qualifies, so both counting programs would build a heap of 50005
 # entries for every one of them; a single query is out of their reach.
-input=$WORK/range_pairs.txt
-make_input "$input" gen pairs
-compare "n = 100010 (every value twice), one query over all of it" "$input" --runs 3 --cpu-cap 15 -- \
-  floor "floor (untied, reads, writes the answer)" "$(floor_of "$input")" \
-  ref "range-sweep" "$BIN/range-sweep" \
-  slow "range-count-ordered" "$BIN/range-count-ordered" \
-  slow "range-count-unordered" "$BIN/range-count-unordered"
+bench_input pairs "n = 100010 (every value twice), one query over all of it" slow \
+  "floor (untied, reads, writes the answer)"
