@@ -41,10 +41,9 @@ bench_setup() {
     g++ -O2 -o "$WORK/floor-reader" "$src"
   fi
   BENCH_BUILT=$SECONDS
+  # Set-up has said which kind of host this is; 32-bit floors run as the
+  # 32-bit programs do.
   RUN32=$(bash "$BENCH_ROOT/tools/host32.sh" runner)
-  if [ -n "$RUN32" ]; then
-    echo "this host cannot start 32-bit x86 programs: they and their floors run through $RUN32"
-  fi
   : >"$RESULTS"
   trap 'took' EXIT
 }
