@@ -4,24 +4,58 @@
 // it cannot be fixed at link time. This hook runs from .preinit_array, before
 // any constructor or static initialiser of the program: when the soft limit is
 // below 256 MiB and the hard limit allows 256 MiB, it raises the soft limit
-// and re-executes the same binary with the same arguments and environment, so
-// that the kernel lays out the new stack. The binary is re-executed through
-// its own path (what /proc/self/exe points to), so that the process keeps its
-// name in ps and top; only when that path cannot be read or started, through
-// /proc/self/exe itself. The standard streams are inherited
-// untouched and nothing is printed. After the re-exec the soft limit is
-// already large enough, so the program is executed at most once more. When
+// and re-executes the program with the same arguments and environment, so
+// that the kernel lays out the new stack.
+//
+// The re-execution goes through /proc/self/exe, which names the file that is
+// running and not a path: whatever has been moved to or written over the
+// program's path since it started (a rebuild, an install) is not what runs.
+// The kernel names a process after the file name it was started through, so
+// the re-executed copy would be called "exe" in ps and top; it gives itself
+// the name of its own file back first thing. The standard streams are
+// inherited untouched and nothing is printed. After the re-exec the soft limit
+// is already large enough, so the program is executed at most once more. When
 // the limit cannot be raised (or the exec fails) the program just runs with
 // the stack it has.
 #include <limits.h>
+#include <string.h>
+#include <sys/auxv.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr rlim_t kWantedStack = rlim_t(256) << 20;
+constexpr char kSelf[] = "/proc/self/exe";
+
+// Started through kSelf: by this hook, since any other process that executes
+// that path starts its own program.
+bool is_reexecuted() {
+    const char* started_as = reinterpret_cast<const char*>(getauxval(AT_EXECFN));
+    return started_as != nullptr && strcmp(started_as, kSelf) == 0;
+}
+
+// Names the process after the file it runs, as the kernel does for a program
+// started through its path. A file since removed or replaced at that path
+// reads back with " (deleted)" after its name.
+void take_own_name() {
+    char path[PATH_MAX];
+    const ssize_t len = readlink(kSelf, path, sizeof path - 1);
+    if (len <= 0) return;
+    path[len] = '\0';
+    constexpr char kDeleted[] = " (deleted)";
+    const size_t tail = sizeof kDeleted - 1;
+    if (size_t(len) > tail && strcmp(path + len - tail, kDeleted) == 0) path[len - tail] = '\0';
+    const char* slash = strrchr(path, '/');
+    prctl(PR_SET_NAME, slash ? slash + 1 : path, 0, 0, 0);
+}
 
 void raise_stack_and_reexec(int, char** argv, char** envp) {
+    if (is_reexecuted()) {
+        take_own_name();
+        return;
+    }
     struct rlimit lim;
     if (getrlimit(RLIMIT_STACK, &lim) != 0) return;
     if (lim.rlim_cur == RLIM_INFINITY || lim.rlim_cur >= kWantedStack) return;
@@ -29,13 +63,7 @@ void raise_stack_and_reexec(int, char** argv, char** envp) {
     struct rlimit raised = lim;
     raised.rlim_cur = kWantedStack;
     if (setrlimit(RLIMIT_STACK, &raised) != 0) return;
-    char self[PATH_MAX];
-    const ssize_t len = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (len > 0) {
-        self[len] = '\0';
-        execve(self, argv, envp);
-    }
-    execve("/proc/self/exe", argv, envp);
+    execve(kSelf, argv, envp);
     // The exec failed: put the limit back and carry on with the current stack.
     setrlimit(RLIMIT_STACK, &lim);
 }

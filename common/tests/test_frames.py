@@ -1,6 +1,11 @@
 """The shared start-up layer, the timed frame and the assertion helper."""
 
+import os
 import re
+import resource
+import shutil
+import subprocess
+import tempfile
 
 import progtest
 from progtest import ProgramTestCase, run
@@ -17,14 +22,34 @@ class BigStack(ProgramTestCase):
                                 "in first line\nin second\ndepth reached\n" % (256 * MIB))
         self.assertEqual(r.err, "")
 
+    def test_reexecutes_the_running_file_even_when_its_path_now_names_another(self):
+        # A preloaded shim moves a script over the program's path at the very
+        # moment of the re-execution: the program that started must go on, and
+        # under its own name.
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "stack-probe")
+            impostor = os.path.join(folder, "impostor")
+            shutil.copy2(progtest.program("stack-probe"), path)
+            with open(impostor, "w") as f:
+                f.write("#!/bin/sh\necho impostor\n")
+            os.chmod(impostor, 0o755)
+            env = dict(os.environ, LD_PRELOAD=progtest.program("exec-swap.so"),
+                       SWAP_FROM=impostor, SWAP_TO=path,
+                       ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0")
+            p = subprocess.run([path, "100000"], input=b"x\n", capture_output=True,
+                                        env=env, timeout=progtest.scaled(30),
+                                        preexec_fn=progtest._limit_stack(8192))
+            with open(path) as f:
+                self.assertEqual(f.read(), "#!/bin/sh\necho impostor\n", "the swap did not happen")
+        self.assertEqual(p.returncode, 0, p.stderr.decode(errors="replace"))
+        self.assertEqual(p.stdout.decode(), "soft %d\nname stack-probe\narg 100000\nstatic 7\nin x\n"
+                                            "depth reached\n" % (256 * MIB))
+
     def test_larger_limit_is_kept(self):
         r = self.run_ok("stack-probe", "", args=["0"], stack_kib=512 * 1024)
         self.assertTrue(r.out.startswith("soft %d\n" % (512 * MIB)))
 
     def test_runs_as_is_when_hard_limit_is_low(self):
-        import resource
-        import subprocess
-
         def low_hard():
             resource.setrlimit(resource.RLIMIT_STACK, (8 * MIB, 16 * MIB))
         p = subprocess.run([progtest.program("stack-probe"), "10"], input=b"x\n",
