@@ -87,12 +87,39 @@ class InputOutsideTheFormat(ProgramTestCase):
         r = self.expect_rejected("divisor-tally", "5\n%d\n%d\n" % (P15, 3 * P15), timeout=20)
         self.assertEqual(r.out, "1\n2\n")
 
-    def test_rejected(self):
-        for name, stdin in [("no count", ""), ("negative count", "-3\n1 2 3\n"),
-                            ("not a number", "2\n5 x\n"), ("huge count", "2147483647\n1\n")]:
-            with self.subTest(name):
-                self.expect_rejected("divisor-tally", stdin, timeout=20)
+    def test_rejected_with_the_fault_named(self):
+        # A token where a number must stand is a number as a whole, within
+        # its bits, or the program stops: the answers before it stay written.
+        for stdin, out, reason in [
+                ("", "", "the count of numbers is missing"),
+                ("-3\n1 2 3\n", "", "the count of numbers is negative"),
+                ("x\n1\n", "", "the count of numbers is not a number"),
+                ("2147483648\n1\n", "", "the count of numbers is beyond 32 bits"),
+                ("99999999999999999999\n1\n", "", "the count of numbers is beyond 32 bits"),
+                ("-99999999999999999999\n", "", "the count of numbers is beyond 32 bits"),
+                ("2147483647\n1\n", "0\n", "input ended before all numbers were read"),
+                ("2\n5 x\n", "0\n", "a token that must be a number is not one"),
+                ("2\nabc 5\n", "", "a token that must be a number is not one"),
+                ("1\n99999999999999999999\n", "", "a number is beyond 64 bits"),
+                ("1\n-99999999999999999999\n", "", "a number is beyond 64 bits"),
+                ("1\n9223372036854775808\n", "", "a number is beyond 64 bits")]:
+            with self.subTest(stdin=stdin):
+                r = self.expect_rejected("divisor-tally", stdin, timeout=20)
+                self.assertEqual(r.out, out)
+                self.assertEqual(r.err, "divisor-tally: invalid input: %s\n" % reason)
 
+    def test_a_number_must_be_a_whole_token(self):
+        # Also as the last token, with or without a line end after it.
+        for bad in ("12x", "1e3", "0x1", "5\0", "7-"):
+            for end in ("", "\n"):
+                with self.subTest(token=bad, end=end):
+                    r = self.expect_rejected("divisor-tally", "2\n%d\n%s%s" % (P15, bad, end),
+                                             timeout=20)
+                    self.assertEqual(r.out, "1\n")
+                    self.assertIn("a token that must be a number is not one", r.err)
+
+    def test_widest_numbers_are_read(self):
+        self.expect_output("divisor-tally", "2\n%d\n%d" % (I64_MAX, -2**63), "8\n0\n")
 
 if __name__ == "__main__":
     progtest.main()
