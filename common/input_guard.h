@@ -7,6 +7,7 @@
 // on standard error, and the exit status is 1.
 #pragma once
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -48,6 +49,33 @@ template <class T>
 bool read_unless_ended(T& value, const char* what) {
     if (at_end()) return false;
     if (!(std::cin >> value)) reject(what);
+    return true;
+}
+
+// True when the number just read is only the start of its token: the next
+// character is there and is no white space (12x, 1e3, 0x1, a NUL byte after
+// the digits). A read that stopped at the end of the input has nothing after
+// it. Looks at a character that the read has already fetched, so it never
+// waits for more input.
+inline bool number_goes_on() {
+    if (!std::cin.good()) return false;
+    const int next = std::cin.rdbuf()->sgetc();
+    return next != std::char_traits<char>::eof() && !std::isspace(static_cast<unsigned char>(next));
+}
+
+// read() for a number that must make up its whole token.
+template <class T>
+T read_whole(const char* what) {
+    const T value = read<T>(what);
+    if (number_goes_on()) reject(what);
+    return value;
+}
+
+// read_unless_ended() for a number that must make up its whole token.
+template <class T>
+bool read_whole_unless_ended(T& value, const char* what) {
+    if (!read_unless_ended(value, what)) return false;
+    if (number_goes_on()) reject(what);
     return true;
 }
 

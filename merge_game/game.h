@@ -48,18 +48,18 @@ struct Test {
 // Reads n, m, the values and the win string. When the input has ended before
 // the test, the run ends (input_ended). A test that cannot be played safely
 // (n or m below 1, a value outside 0 .. m - 1, a win string of another length
-// than m, a test cut short) stops the program through input_guard::reject().
+// than m, a test cut short) stops the program through input_guard::reject(),
+// and so does a number that is not a whole token (2x, 1e3).
 template <class Int>
 void read_test(Test<Int>& test) {
-    if (!input_guard::read_unless_ended(test.n, "a test must start with n")) input_ended();
-    if (!(std::cin >> test.m)) input_guard::reject("m is missing");
+    if (!input_guard::read_whole_unless_ended(test.n, "a test must start with n")) input_ended();
+    test.m = input_guard::read_whole<Int>("m is missing or no number");
     if (test.n < 1) input_guard::reject("n must be at least 1");
     if (test.m < 1) input_guard::reject("m must be at least 1");
     test.a.clear();
     test.a.reserve(static_cast<size_t>(std::min<int64_t>(test.n, int64_t(1) << 20)));
     for (Int i = 0; i < test.n; i++) {
-        Int v;
-        if (!(std::cin >> v)) input_guard::reject("a value is missing");
+        const Int v = input_guard::read_whole<Int>("a value is missing or no number");
         if (v < 0 || v >= test.m) input_guard::reject("a value is outside 0 .. m - 1");
         test.a.push_back(v);
     }
@@ -152,7 +152,18 @@ Int unite_all(std::vector<Int>& a, Int m, UniteOrder order) {
 template <class Int>
 void ignore_answer() {
     Int answer;
-    input_guard::read_unless_ended(answer, "an answer must be a number");
+    input_guard::read_whole_unless_ended(answer, "an answer must be a number");
+}
+
+// Reads the second player's answer to a replace where the player goes on with
+// it as a residue: one that is no number in 0 .. m - 1 is refused. Returns
+// false when the input has ended instead.
+template <class Int>
+bool read_residue_answer(Int& answer, Int m) {
+    const char* const not_a_residue = "an answer is not a number in 0 .. m - 1";
+    if (!input_guard::read_whole_unless_ended(answer, not_a_residue)) return false;
+    if (answer < 0 || answer >= m) input_guard::reject(not_a_residue);
+    return true;
 }
 
 // The second player's side of a test: reads words until "done" (returns
@@ -161,9 +172,9 @@ void ignore_answer() {
 // "replace" has the value x after it, a residue modulo m, answered with one
 // line holding answer(x). When the input ends, also before a number that
 // should follow a word, `word` comes back empty. A replaced value that is no
-// number in 0 .. m - 1 (one beyond Int's range included) is refused: the
-// answers are computed for residues only. So is a united value that is no
-// number.
+// number in 0 .. m - 1 (one beyond Int's range or not a whole token included)
+// is refused: the answers are computed for residues only. So is a united
+// value that is no number.
 template <class Int, class Answer>
 bool answer_until_done(Int m, Answer answer, std::string& word) {
     const char* const not_a_residue = "a replaced value is not a number in 0 .. m - 1";
@@ -173,14 +184,14 @@ bool answer_until_done(Int m, Answer answer, std::string& word) {
         if (word == "done") return true;
         if (word == "unite") {
             Int x, y;
-            if (!input_guard::read_unless_ended(x, "a united value is not a number") ||
-                !input_guard::read_unless_ended(y, "a united value is not a number")) {
+            if (!input_guard::read_whole_unless_ended(x, "a united value is not a number") ||
+                !input_guard::read_whole_unless_ended(y, "a united value is not a number")) {
                 word.clear();
                 return false;
             }
         } else if (word == "replace") {
             Int x;
-            if (!input_guard::read_unless_ended(x, not_a_residue)) {
+            if (!input_guard::read_whole_unless_ended(x, not_a_residue)) {
                 word.clear();
                 return false;
             }

@@ -1,7 +1,8 @@
 // merge-game-firstside: always the first player. It unites everything, naming
 // the last value first, and then:
 //   - s[S] is '1': "done";
-//   - s holds exactly m - 1 ones: replaces the value left once, then "done";
+//   - s holds exactly m - 1 ones: replaces the value left once, then "done"
+//     (the answer is read and not used);
 //   - otherwise: replaces the value while it sits on a '0', taking each answer
 //     as the new value, then "done".
 // The sum is taken in 32 bits: beyond that its residue is not the game's.
@@ -22,14 +23,13 @@ void solve() {
         // nothing more than the unites
     } else if (std::count(s.begin(), s.end(), '1') == m - 1) {
         game::send("replace ", v);
-        game::ignore_answer<int32_t>();
+        int32_t answer;
+        game::read_residue_answer(answer, m);
     } else {
         // Each answer becomes a position of the win string.
-        const char* const not_a_residue = "an answer is not a number in 0 .. m - 1";
         while (s[v] == '0') {
             game::send("replace ", v);
-            if (!input_guard::read_unless_ended(v, not_a_residue)) game::input_ended();
-            if (v < 0 || v >= m) input_guard::reject(not_a_residue);
+            if (!game::read_residue_answer(v, m)) game::input_ended();
         }
     }
     game::send("done");

@@ -228,19 +228,22 @@ class RefusedInput(ProgramTestCase):
                     r = self.expect_rejected(program, stdin, timeout=TIMEOUT)
                     self.assertEqual(r.out, "")
 
-    def test_answer_outside_residues_in_the_replace_loop(self):
-        # merge-game-firstside uses the answer as a position of the win string.
-        # An answer beyond 32 bits lies outside 0 .. m - 1 as well and gets
-        # the same line.
-        for answer in ["3", "-1", "2147483647", "-2147483648", "2147483648", "-2147483649",
-                       "99999999999999999999"]:
-            for tail in ["", "\n"]:
-                with self.subTest(answer=answer, tail=tail):
-                    r = self.expect_rejected("merge-game-firstside",
-                                             f"1\n1 3\n2\n100\n{answer}{tail}", timeout=TIMEOUT)
-                    self.assertEqual(r.out, "Alice\nreplace 2\n")
-                    self.assertEqual(r.err, "merge-game-firstside: invalid input: "
-                                            "an answer is not a number in 0 .. m - 1\n")
+    def test_answer_outside_residues(self):
+        # merge-game-firstside takes an answer as a residue, both in its
+        # replace loop (s = 100: the answer is a position of the win string)
+        # and after its single replace (s = 110, S = 2 the only zero). An
+        # answer beyond 32 bits lies outside 0 .. m - 1 as well and gets the
+        # same line.
+        for test in ["1 3\n2\n100\n", "1 3\n2\n110\n"]:
+            for answer in ["3", "5", "-1", "2147483647", "-2147483648", "2147483648",
+                           "-2147483649", "99999999999999999999"]:
+                for tail in ["", "\n"]:
+                    with self.subTest(test=test, answer=answer, tail=tail):
+                        r = self.expect_rejected("merge-game-firstside",
+                                                 f"1\n{test}{answer}{tail}", timeout=TIMEOUT)
+                        self.assertEqual(r.out, "Alice\nreplace 2\n")
+                        self.assertEqual(r.err, "merge-game-firstside: invalid input: "
+                                                "an answer is not a number in 0 .. m - 1\n")
 
 
 class ReplacedValueOutsideResidues(ProgramTestCase):
@@ -346,11 +349,19 @@ MALFORMED = [
     ("an answer in the replace loop", ["merge-game-firstside"],
      lambda p: ("1\n1 3\n2\n100\n", "Alice\nreplace 2\n"), "Alice",
      "an answer is not a number in 0 .. m - 1"),
-    ("an answer that is ignored", ["merge-game", "merge-game-fixedtarget",
-                                   "merge-game-firstside"],
+    ("an answer that is ignored", ["merge-game", "merge-game-fixedtarget"],
      lambda p: ("1\n2 3\n1 1\n110\n", "Alice\nunite 1 1\nreplace 2\n"), "Alice",
      "an answer must be a number"),
+    ("an answer after the single replace", ["merge-game-firstside"],
+     lambda p: ("1\n2 3\n1 1\n110\n", "Alice\nunite 1 1\nreplace 2\n"), "Alice",
+     "an answer is not a number in 0 .. m - 1"),
+    ("m", ALL_PLAYERS, lambda p: ("1\n1 ", ""), None, "m is missing or no number"),
+    ("a value", ALL_PLAYERS, lambda p: ("1\n2 3\n1 ", ""), None,
+     "a value is missing or no number"),
 ]
+
+# Tokens that start as a number and go on: no player reads them as that number.
+NOT_WHOLE = ["2x", "1e3", "0x1", "1\0", "1-"]
 
 # (case, players, input, output, inside the second player's word loop): the
 # input simply ends there. With or without a line end after it, the run ends
@@ -401,6 +412,20 @@ class MalformedLastNumber(ProgramTestCase):
                         r = progtest.run(program, stdin + token + tail, timeout=TIMEOUT)
                         self.assertEqual((r.rc, r.out, r.err), (1, out, expected_err))
 
+    def test_a_number_must_be_a_whole_token(self):
+        # Wherever a number must stand; "replace 2x" is not read as a replace
+        # of 2 followed by a word x.
+        for case, players, make, side, reason in MALFORMED:
+            for program in players:
+                stdin, out = make(program)
+                expected_err = (residue_line(program, side)
+                                + f"{program}: invalid input: {reason}\n")
+                for token in NOT_WHOLE:
+                    for tail in ["", "\n", " done\n1 3\n1\n010\n"]:
+                        with self.subTest(case=case, program=program, token=token, tail=tail):
+                            r = progtest.run(program, stdin + token + tail, timeout=TIMEOUT)
+                            self.assertEqual((r.rc, r.out, r.err), (1, out, expected_err))
+
     def test_numbers_of_64_bits_are_read_by_the_64_bit_players(self):
         # 2147483648 is a number for them: it starts a test, which is then
         # cut short.
@@ -409,7 +434,7 @@ class MalformedLastNumber(ProgramTestCase):
                 with self.subTest(program=program, tail=tail):
                     r = progtest.run(program, "1\n2147483648" + tail, timeout=TIMEOUT)
                     self.assertEqual((r.rc, r.out), (1, ""))
-                    self.assertEqual(r.err, f"{program}: invalid input: m is missing\n")
+                    self.assertEqual(r.err, f"{program}: invalid input: m is missing or no number\n")
 
     def test_input_that_simply_ends(self):
         for case, players, make, in_word_loop in ENDS:
