@@ -6,10 +6,11 @@
 # plays a whole game; every player reads the same file. Each player's time is
 # set against duel-bayes, the reference, and against the input floors: a
 # reader of the replies with a player's stream set-up that writes its 3000
-# card lines, each flushed, as the players flush every card (duel-bayes
-# unties its streams: its floor writes its lines; the other four leave them
-# synchronised: their floor writes duel-probe's lines). The ratios to the
-# floor are to the first floor line, the untied one.
+# card lines in 64 KiB blocks (duel-bayes unties its streams: its floor writes
+# its lines; the other four leave them synchronised: their floor writes
+# duel-probe's lines). The players flush every card; the floors write their
+# lines in as few writes as they can, leaving that cost to the players. The
+# ratios to the floor are to the first floor line, the untied one.
 #
 # Wins: every player against the same seeded bots of each kind through the
 # test interactor. The table is where the expected wrong answers show:
@@ -39,10 +40,10 @@ PY
 duel() {
   local title=$1 input=$2
   compare "$title" "$input" -- \
-    floor "floor (untied, reads the replies, writes duel-bayes's card lines, each flushed)" \
-      "$(floor_reader untied numbers "$(answers_of "$BIN/duel-bayes" "$input")" flush)" \
-    floor "floor (synchronised, reads the replies, writes duel-probe's card lines, each flushed)" \
-      "$(floor_reader sync numbers "$(answers_of "$BIN/duel-probe" "$input")" flush)" \
+    floor "floor (untied, reads the replies, writes duel-bayes's card lines in 64 KiB blocks)" \
+      "$(floor_reader untied numbers "$(answers_of "$BIN/duel-bayes" "$input")")" \
+    floor "floor (synchronised, reads the replies, writes duel-probe's card lines in 64 KiB blocks)" \
+      "$(floor_reader sync numbers "$(answers_of "$BIN/duel-probe" "$input")")" \
     ref "duel-bayes" "$BIN/duel-bayes" \
     prog "duel-probe" "$BIN/duel-probe" \
     prog "duel-probe-short" "$BIN/duel-probe-short" \

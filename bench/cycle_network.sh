@@ -3,7 +3,8 @@
 # cycle-subsets at the capacity of 16 vertices, on complete graphs (120 edges,
 # the most a simple graph of 16 vertices has; the problem bounds neither m nor
 # the weights) and on a file of sparse graphs. The floor reads every token
-# with cycle-network's stream set-up (untied) and writes its answer lines.
+# with cycle-network's stream set-up (untied) and writes its answer lines in
+# 64 KiB blocks.
 #
 # cycle-network-heavy makes a new path table of 2^16 rows for every one of the
 # 2m passes of its search; what that costs against the reference's one table
@@ -66,7 +67,7 @@ floor_of() {  # floor_of <input>: the floor with cycle-network's answers
 input=$WORK/cycle_complete_random.txt
 make_input "$input" complete random
 compare "complete graph on 16 vertices, random weights" "$input" --runs 3 -- \
-  floor "floor (untied, reads, writes the answer)" "$(floor_of "$input")" \
+  floor "floor (untied, reads, writes the answer in 64 KiB blocks)" "$(floor_of "$input")" \
   ref "cycle-network" "$BIN/cycle-network" \
   prog "cycle-network-heavy" "$BIN/cycle-network-heavy" \
   prog "$KEPT" "$KEEP $BIN/cycle-network-heavy" \
@@ -78,7 +79,7 @@ compare "complete graph on 16 vertices, random weights" "$input" --runs 3 -- \
 input=$WORK/cycle_complete_equal.txt
 make_input "$input" complete equal
 compare "complete graph on 16 vertices, equal weights" "$input" --runs 3 -- \
-  floor "floor (untied, reads, writes the answer)" "$(floor_of "$input")" \
+  floor "floor (untied, reads, writes the answer in 64 KiB blocks)" "$(floor_of "$input")" \
   ref "cycle-network" "$BIN/cycle-network" \
   prog "cycle-network-heavy" "$BIN/cycle-network-heavy"
 
@@ -88,7 +89,7 @@ compare "complete graph on 16 vertices, equal weights" "$input" --runs 3 -- \
 input=$WORK/cycle_sparse.txt
 make_input "$input" sparse 4
 compare "4 sparse graphs on 16 vertices (17 and 19 edges)" "$input" --runs 3 -- \
-  floor "floor (untied, reads, writes the answers)" "$(floor_of "$input")" \
+  floor "floor (untied, reads, writes the answers in 64 KiB blocks)" "$(floor_of "$input")" \
   ref "cycle-network" "$BIN/cycle-network" \
   prog "cycle-network-heavy" "$BIN/cycle-network-heavy" \
   prog "$KEPT" "$KEEP $BIN/cycle-network-heavy" \

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The 32-bit divisor counter on 10^5 numbers near 2^63 - 1 (1999 runtime
 # 64-bit remainders each), beside the input floor: a 32-bit reader of every
-# token with scanf that writes the answers with printf, run the way the
-# program runs (through qemu-i386 on hosts that cannot start 32-bit programs).
-# divisor-tally is the problem's only program.
+# token with scanf that writes the answers in 64 KiB blocks, run the way
+# the program runs (through qemu-i386 on hosts that cannot start 32-bit
+# programs). divisor-tally is the problem's only program.
 source "$(dirname "$0")/lib.sh"
 bench_setup "under a minute (less where 32-bit programs start natively)" "under a minute"
 
@@ -20,5 +20,5 @@ PY
 input=$WORK/divisor_tally_1e5.txt
 make_input "$input" gen
 compare "10^5 numbers near 2^63 - 1" "$input" --runs 3 -- \
-  floor "floor (32-bit, stdio, reads, writes the answers)" "$(floor_reader32 stdio numbers "$(answers_of "$BIN/divisor-tally" "$input")")" \
+  floor "floor (32-bit, stdio, reads, writes the answers in 64 KiB blocks)" "$(floor_reader32 stdio numbers "$(answers_of "$BIN/divisor-tally" "$input")")" \
   ref "divisor-tally" "$BIN/divisor-tally"

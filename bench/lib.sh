@@ -11,10 +11,11 @@
 #   answers_of <program> <input>
 #       the path of a file with the program's answers to the input, made again
 #       when the input or the program is newer.
-#   floor_reader <sync|untied|stdio> <numbers|words> [answers file [flush]]
+#   floor_reader <sync|untied|stdio> <numbers|words> [answers file]
 #       the command of the input floor: a reader of every token of the input
 #       with that stream set-up and, given an answers file, the writer of those
-#       answers as the program writes its lines (flush: every line flushed).
+#       answers in blocks of 64 KiB, the least that writing them can cost
+#       (see bench/tools/floor_reader.cpp).
 #   compare <title> <input> [--runs N] [--cpu-cap S] [--mem-cap GiB] -- \
 #           <role> <label> <command> [<role> <label> <command> ...]
 #       runs the commands on the input side by side under caps and prints one

@@ -17,8 +17,9 @@
 # sum on zeros for as many answers as the shape has replaces, then answers a
 # '1'. Each player's time is set against merge-game's on the same tests and
 # against the input floor: a reader of merge-game's input with its stream
-# set-up (synchronised) that writes merge-game's lines, each flushed, as every
-# player flushes every line.
+# set-up (synchronised) that writes merge-game's lines in 64 KiB blocks
+# (every player flushes every line; the floor leaves that cost to the
+# players).
 source "$(dirname "$0")/lib.sh"
 bench_setup "2 to 3 minutes" "2 to 3 minutes"
 
@@ -113,8 +114,8 @@ file_game() {
   done
   local in=$WORK/merge_game_${shape}
   compare "$title" "${in}_merge.txt" -- \
-    floor "floor (synchronised, reads merge-game's input, writes its lines, each flushed)" \
-      "$(floor_reader sync words "$(answers_of "$BIN/merge-game" "${in}_merge.txt")" flush)" \
+    floor "floor (synchronised, reads merge-game's input, writes its lines in 64 KiB blocks)" \
+      "$(floor_reader sync words "$(answers_of "$BIN/merge-game" "${in}_merge.txt")")" \
     ref "merge-game" "$BIN/merge-game" \
     prog "merge-game-fixedtarget (merge-game's input)" "$BIN/merge-game-fixedtarget" \
     prog "merge-game-quickdone (its own input)" "$BIN/merge-game-quickdone < ${in}_quickdone.txt" \

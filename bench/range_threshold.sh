@@ -4,7 +4,7 @@
 # capacity; range-sweep takes values 0..2n, which every test here keeps to)
 # and q = 100010 queries (the problem bounds no q; as many as values), or one
 # query. The floor reads every token with the programs' stream set-up
-# (untied) and writes range-sweep's answer lines.
+# (untied) and writes range-sweep's answer lines in 64 KiB blocks.
 #
 # The counting programs count every range afresh and test candidate values
 # with a heap over the range's distinct values: their time grows with the
@@ -60,14 +60,14 @@ bench_input() {
 
 # Random ranges, a third of the array long on average: about 3 * 10^9 map
 # updates for the counts alone, out of the counting programs' reach.
-bench_input random "n = q = 100010, random ranges" slow "floor (untied, reads, writes the answers)"
+bench_input random "n = q = 100010, random ranges" slow "floor (untied, reads, writes the answers in 64 KiB blocks)"
 
 # Short ranges (1 to 10 values): the per-query work is tiny, and the counting
 # programs, which build no trees, finish before range-sweep.
-bench_input short "n = q = 100010, ranges of 1 to 10 values" prog "floor (untied, reads, writes the answers)"
+bench_input short "n = q = 100010, ranges of 1 to 10 values" prog "floor (untied, reads, writes the answers in 64 KiB blocks)"
 
 # One query over 50005 values that occur twice each: every value from 2 to
 # 50005 qualifies, so both counting programs would build a heap of 50005
 # entries for every one of them; a single query is out of their reach.
 bench_input pairs "n = 100010 (every value twice), one query over all of it" slow \
-  "floor (untied, reads, writes the answer)"
+  "floor (untied, reads, writes the answer in 64 KiB blocks)"

@@ -5,7 +5,7 @@
 # problem bounds neither n nor m; 10^6 per tree is 33 times the generator's
 # 30000.
 # The floor reads every token with graft-exact's stream set-up (synchronised)
-# and writes its answer lines, each flushed as graft-exact flushes them.
+# and writes its answer lines in 64 KiB blocks.
 #
 # graft-sampled spends up to one second of process time per test by design,
 # reading included: the second starts before the test is read, and before
@@ -48,8 +48,8 @@ run_shape() {  # run_shape <title> <input>
   local exact got same
   exact=$(answers_of "$BIN/graft-exact" "$2")
   compare "$1" "$2" -- \
-    floor "floor (sync, reads, writes the answers, each line flushed)" \
-          "$(floor_reader sync numbers "$exact" flush)" \
+    floor "floor (sync, reads, writes the answers in 64 KiB blocks)" \
+          "$(floor_reader sync numbers "$exact")" \
     ref "graft-exact" "$BIN/graft-exact" \
     prog "graft-sampled (budget: 1 s of process time per test)" "$BIN/graft-sampled"
   got=$(prlimit --cpu=60 --as=$((4 << 30)) "$BIN/graft-sampled" <"$2")

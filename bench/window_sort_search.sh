@@ -2,7 +2,7 @@
 # The eleven window search programs, each beside window-tables, the problem's
 # reference, on the same input, and beside the input floor (every token read
 # with the search programs' untied streams, and window-search's answers
-# written, not flushed line by line; no diagnostic line).
+# written in 64 KiB blocks; no diagnostic line).
 #
 # The problem bounds neither n nor t. A search program makes about n^2
 # (every start) or n^2 / (K - 1) (stride) searches, each over up to K! orders
@@ -120,7 +120,7 @@ CPP
 searches() {
   local title=$1 input=$2 slow=" $3 "; shift 3
   local entries=(
-    floor "floor (untied, reads, writes window-search's answers)"
+    floor "floor (untied, reads, writes window-search's answers in 64 KiB blocks)"
           "$(floor_reader untied numbers "$(answers_of "$BIN/window-search" "$input")")"
     ref "window-tables" "$BIN/window-tables")
   local prog role

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Window sort table programs: window-tables, the reference, and window-smallk,
 # each beside the input floor (every token read with the programs' synchronised
-# streams, and window-tables' answers written, not flushed line by line).
+# streams, and window-tables' answers written in 64 KiB blocks).
 #
 # The problem bounds neither n nor t. Both programs take time, and write
 # answers, that grow with n squared; n = 3000 keeps the answers at tens of MB:
@@ -44,7 +44,7 @@ PY
 tables() {  # tables <title> <input> [compare options]: the two programs on one input
   local title=$1 input=$2; shift 2
   compare "$title" "$input" "$@" -- \
-    floor "floor (sync, reads, writes window-tables' answers)" \
+    floor "floor (sync, reads, writes window-tables' answers in 64 KiB blocks)" \
           "$(floor_reader sync numbers "$(answers_of "$BIN/window-tables" "$input")")" \
     ref "window-tables" "$BIN/window-tables" \
     prog "window-smallk" "$BIN/window-smallk"

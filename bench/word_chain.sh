@@ -4,8 +4,9 @@
 # test; every input below is one test of 600020 letters plus words, the most a
 # test can hold, but the last, many small tests of 600012 in all. All sixteen
 # programs run on every input beside the input floor (every token read with
-# the programs' untied streams, and chain-twokey's answer lines written) and
-# chain-twokey, the problem's reference; each line gives the ratio to both.
+# the programs' untied streams, and chain-twokey's answer lines written in
+# 64 KiB blocks) and chain-twokey, the problem's reference; each line gives the
+# ratio to both.
 #
 # A program that took five times the reference or more on an input in trial
 # runs, or that no cap lets finish, runs there once, capped (role slow); the
@@ -79,7 +80,7 @@ shape() {
   shift
   local input=$WORK/word_chain_$name.txt
   make_input "$input" gen "$name"
-  local entries=(floor "floor (untied, reads every token, writes chain-twokey's answers)"
+  local entries=(floor "floor (untied, reads every token, writes chain-twokey's answers in 64 KiB blocks)"
                  "$(floor_reader untied words "$(answers_of "$BIN/chain-twokey" "$input")")")
   local p s role
   for p in "${PROGRAMS[@]}"; do

@@ -2,7 +2,8 @@
 # Range-XOR levelling at maximum size: one array of n = 10^5 random 32-bit
 # values (the self-check applies every operation, about 0.75 n^2 XORs), beside
 # the input floor (every token read with the program's untied streams, and its
-# n - 1 operation lines written). xor-levelling is the problem's only program.
+# n - 1 operation lines written in 64 KiB blocks). xor-levelling is the
+# problem's only program.
 source "$(dirname "$0")/lib.sh"
 bench_setup "10 seconds" "10 seconds"
 
@@ -19,5 +20,5 @@ PY
 input=$WORK/xor_levelling_1e5.txt
 make_input "$input" gen
 compare "one array, n = 10^5" "$input" --runs 3 -- \
-  floor "floor (untied, reads, writes the operations)" "$(floor_reader untied numbers "$(answers_of "$BIN/xor-levelling" "$input")")" \
+  floor "floor (untied, reads, writes the operations in 64 KiB blocks)" "$(floor_reader untied numbers "$(answers_of "$BIN/xor-levelling" "$input")")" \
   ref "xor-levelling" "$BIN/xor-levelling"
