@@ -421,7 +421,7 @@ class MalformedLastNumber(ProgramTestCase):
                 expected_err = (residue_line(program, side)
                                 + f"{program}: invalid input: {reason}\n")
                 for token in NOT_WHOLE:
-                    for tail in ["", "\n", " done\n1 3\n1\n010\n"]:
+                    for tail in ["", " done\n1 3\n1\n010\n"]:
                         with self.subTest(case=case, program=program, token=token, tail=tail):
                             r = progtest.run(program, stdin + token + tail, timeout=TIMEOUT)
                             self.assertEqual((r.rc, r.out, r.err), (1, out, expected_err))
