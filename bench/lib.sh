@@ -118,6 +118,6 @@ compare() {
     shift 3
   done
   python3 "$BENCH_ROOT/bench/tools/compare.py" --input "$input" --title "$title" \
-    --results "$RESULTS" --script "$SCRIPT_NAME" --emulated "${RUN32:-}" \
+    --results "$RESULTS" --script "$SCRIPT_NAME" --emulated "${RUN32:-}" --bin "$BIN" \
     "${opts[@]}" "${entries[@]}"
 }

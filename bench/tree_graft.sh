@@ -4,8 +4,10 @@
 # generator's own file, for graft-exact, the reference, and graft-sampled. The
 # problem bounds neither n nor m; 10^6 per tree is 33 times the generator's
 # 30000.
-# The floor reads every token with graft-exact's stream set-up (synchronised)
-# and writes its answer lines in 64 KiB blocks.
+# Two floors write graft-exact's answer lines in 64 KiB blocks after reading
+# every token: the first with graft-sampled's stream set-up (untied), the
+# cheaper one, to which the ratios are; the second with graft-exact's
+# (synchronised), which takes about three times as long here.
 #
 # graft-sampled spends up to one second of process time per test by design,
 # reading included: the second starts before the test is read, and before
@@ -48,7 +50,9 @@ run_shape() {  # run_shape <title> <input>
   local exact got same
   exact=$(answers_of "$BIN/graft-exact" "$2")
   compare "$1" "$2" -- \
-    floor "floor (sync, reads, writes the answers in 64 KiB blocks)" \
+    floor "floor (untied, as graft-sampled reads; writes the answers in 64 KiB blocks)" \
+          "$(floor_reader untied numbers "$exact")" \
+    floor "floor (sync, as graft-exact reads; writes the answers in 64 KiB blocks)" \
           "$(floor_reader sync numbers "$exact")" \
     ref "graft-exact" "$BIN/graft-exact" \
     prog "graft-sampled (budget: 1 s of process time per test)" "$BIN/graft-sampled"

@@ -2,7 +2,7 @@
 """Runs the programs of one benchmark input side by side and prints one line each.
 
   compare.py --input FILE --title TEXT [--runs N] [--cpu-cap S] [--mem-cap GIB]
-             [--results FILE] [--script NAME]
+             [--results FILE] [--script NAME] [--bin DIR] [--emulated PREFIX]
              ROLE LABEL COMMAND [ROLE LABEL COMMAND ...]
 
 A COMMAND that ends with "< FILE" reads FILE instead of the --input file: the
@@ -19,7 +19,10 @@ ROLE is one of
 Every run of every command is capped: its address space (RLIMIT_AS, like
 `prlimit --as`, left out for commands that run under user-mode emulation, whose
 own reservations exceed any such cap), its CPU time (RLIMIT_CPU, like
-`prlimit --cpu`), and, only to catch a run that waits for ever, its wall time.
+`prlimit --cpu`: the cap is the soft limit, whose SIGXCPU ends the run, and the
+hard limit, whose SIGKILL only follows where that signal is caught or ignored,
+CPU_GRACE seconds above it), and, only to catch a run that waits for ever, its
+wall time.
 
 First every command runs once (the probe): that run says whether it finished
 and what stopped it if not, and gives the peak resident memory (as GNU time
@@ -31,6 +34,15 @@ that other work on a shared machine counts as little as it can; the medians
 are set against the floor's and the reference's medians. A median below
 MIN_CPU seconds is too close to the cost of starting a process to divide by:
 no ratio is printed against it.
+
+Each line also goes to the results file (--results), one row of tab-separated
+fields: script, title, label, role, verdict, CPU time, peak MiB, ratio to the
+reference, why it stopped, program, changed run. Program is the deliverable
+(the name of a file in --bin) where the command is exactly that file, with or
+without arguments, after the prefix of --emulated: the program as shipped.
+Changed run is that name where the command runs the deliverable otherwise (under
+env, a wrapper, ...): its rows are not the program as shipped. Both are empty
+for a command that runs no deliverable (the floors).
 """
 
 import argparse
@@ -47,6 +59,8 @@ import threading
 import time
 
 MIN_CPU = 0.01
+# The hard CPU-time limit stands this many seconds above the cap (the soft one).
+CPU_GRACE = 5
 ROLES = ("floor", "ref", "prog", "slow")
 # The probe runs the command under GNU time, which forks it from a small
 # process: the peak that wait4 reports for a child of this script also counts
@@ -64,6 +78,7 @@ def parse(argv):
     ap.add_argument("--results", default="")
     ap.add_argument("--script", default="")
     ap.add_argument("--emulated", default="", help="prefix of commands under emulation")
+    ap.add_argument("--bin", default="", help="folder of the deliverables")
     ap.add_argument("entries", nargs="+")
     args = ap.parse_args(argv)
     if len(args.entries) % 3:
@@ -85,6 +100,49 @@ def wall_cap(cpu_cap):
     return 4 * cpu_cap + 30
 
 
+def cpu_limits(cpu_cap):
+    """RLIMIT_CPU's (soft, hard) for a cap: SIGXCPU at the cap, SIGKILL later."""
+    return int(cpu_cap), int(cpu_cap) + CPU_GRACE
+
+
+def prlimit_words(cpu_cap, mem_bytes=None):
+    """The prlimit command words that set the caps before the command's own."""
+    words = ["prlimit", "--cpu=%d:%d" % cpu_limits(cpu_cap)]
+    if mem_bytes:
+        words.append("--as=%d" % mem_bytes)
+    return words + ["--"]
+
+
+def over_cpu(rc, cpu, cpu_cap):
+    """True when the CPU-time cap ended the run: its SIGXCPU, or the hard
+    limit's SIGKILL once the run's CPU time reached the cap."""
+    return rc == -signal.SIGXCPU or (rc == -signal.SIGKILL and bool(cpu) and cpu >= cpu_cap)
+
+
+def deliverable(words, bin_dir, emulated=""):
+    """(program, changed run) of a command, as the results file has them (see
+    the top of this file)."""
+    prefix = shlex.split(emulated)
+    if prefix and words[:len(prefix)] == prefix:
+        words = words[len(prefix):]
+    if not bin_dir:
+        return "", ""
+    home = os.path.realpath(bin_dir)
+
+    def shipped(word):
+        return os.path.dirname(os.path.realpath(word)) == home and os.path.isfile(word)
+    if words and shipped(words[0]):
+        return os.path.basename(words[0]), ""
+    return "", next((os.path.basename(w) for w in words if shipped(w)), "")
+
+
+def append_results(path, rows):
+    """Appends rows of fields (strings) to the results file, one line each."""
+    with open(path, "a") as f:
+        for fields in rows:
+            f.write("\t".join(str(x).replace("\t", " ").replace("\n", " ") for x in fields) + "\n")
+
+
 def mem_cap_bytes(args, entry):
     if args.emulated and entry["cmd"].startswith(args.emulated):
         return None
@@ -101,12 +159,11 @@ def first_line(text, *needles):
 def probe(args, entry):
     """One capped run; fills in the verdict, CPU and wall time and peak memory."""
     mem = mem_cap_bytes(args, entry)
-    cpu = int(args.cpu_cap)
 
     def limits():
         if mem:
             resource.setrlimit(resource.RLIMIT_AS, (mem, mem))
-        resource.setrlimit(resource.RLIMIT_CPU, (cpu, cpu + 5))
+        resource.setrlimit(resource.RLIMIT_CPU, cpu_limits(args.cpu_cap))
 
     with open(entry["input"], "rb") as stdin, tempfile.TemporaryFile() as err, \
             tempfile.NamedTemporaryFile(mode="r") as peak:
@@ -152,7 +209,7 @@ def verdict(args, e):
             wall_cap(args.cpu_cap), "%.1f s" % e["cpu"])
     if rc == 0:
         return "ok", ""
-    if rc == -signal.SIGXCPU or rc == -signal.SIGKILL and e["cpu"] and e["cpu"] >= args.cpu_cap:
+    if over_cpu(rc, e["cpu"], args.cpu_cap):
         return "over-cpu", "over the cap: CPU time over %g s" % args.cpu_cap
     alloc = first_line(err, "bad_alloc", "annot allocate", "out of memory", "Out of memory",
                        "failed to allocate", "mmap")
@@ -175,11 +232,8 @@ def hyperfine_round(args, entries, order):
     commands = []
     for i in order:
         e = entries[i]
-        caps = "--cpu=%d" % int(args.cpu_cap)
-        mem = mem_cap_bytes(args, e)
-        if mem:
-            caps += " --as=%d" % mem
-        commands.append("prlimit %s -- %s < %s" % (caps, e["cmd"], shlex.quote(e["input"])))
+        caps = shlex.join(prlimit_words(args.cpu_cap, mem_cap_bytes(args, e)))
+        commands.append("%s %s < %s" % (caps, e["cmd"], shlex.quote(e["input"])))
     with tempfile.NamedTemporaryFile(suffix=".json") as out:
         subprocess.run(["hyperfine", "--runs", "1", "--ignore-failure", "--style", "none",
                         "--output", "null", "--export-json", out.name, *commands],
@@ -242,13 +296,13 @@ def main(argv):
         print(head + "  ".join(p for p in parts if p), flush=True)
         rows.append((e, r_ref))
     if args.results:
-        with open(args.results, "a") as f:
-            for e, r_ref in rows:
-                f.write("\t".join([args.script, args.title, e["label"], e["role"], e["verdict"],
-                                   "%.4f" % e["cpu_med"] if e.get("cpu_med") is not None else "",
-                                   "%.1f" % (e["peak_kib"] / 1024),
-                                   r_ref.split()[0][1:] if r_ref.startswith("x") else "",
-                                   e["why"]]) + "\n")
+        append_results(args.results, [
+            [args.script, args.title, e["label"], e["role"], e["verdict"],
+             "%.4f" % e["cpu_med"] if e.get("cpu_med") is not None else "",
+             "%.1f" % (e["peak_kib"] / 1024),
+             r_ref.split()[0][1:] if r_ref.startswith("x") else "",
+             e["why"], *deliverable(shlex.split(e["cmd"]), args.bin, args.emulated)]
+            for e, r_ref in rows])
 
 
 def human_size(n):

@@ -17,17 +17,20 @@ with x + 1 modulo m where none does).
 
 A round is one replace and its answer. Every run is capped: its wall time
 (--cap, checked before each of the interactor's moves), and the player's CPU
-time and address space (through prlimit, as compare.py's timed rounds). One line per player: the
-rounds, the wall time of the run, the player's CPU time (user + system), its
-peak resident memory, the CPU time as a ratio to the reference's on the same
-tests (ROLE ref; the others are slow, or prog), and how each test ended. Rows
-go to the results file in compare.py's format.
+time and address space (through prlimit, as compare.py's timed rounds: a
+player stopped by the CPU-time cap ends by its SIGXCPU). One line per player:
+the rounds and the player's own CPU time (user + system), on every line, a run
+stopped by a cap included; then, for a run that ended, the wall time of the
+run, the test interactor's own CPU time (it runs here, in this process, and
+takes much of the wall time of a long game), the player's peak resident
+memory, its CPU time as a ratio to the reference's on the same tests (ROLE
+ref; the others are slow, or prog), and how each test ended. Rows go to the
+results file in compare.py's format.
 """
 
 import argparse
 import os
 import resource
-import signal
 import subprocess
 import sys
 import tempfile
@@ -35,6 +38,7 @@ import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path[:0] = [os.path.join(ROOT, "testkit"), os.path.join(ROOT, "merge_game", "tests")]
+import compare  # noqa: E402  (bench/tools, this file's folder)
 import interactor  # noqa: E402
 import progtest  # noqa: E402
 
@@ -83,7 +87,7 @@ def capped_player(cpu_cap, mem_bytes):
     peak resident memory (VmHWM) is read after each of its first 16 lines and
     every 1024th, and once more before its end where it has not ended yet."""
 
-    caps = ["prlimit", "--cpu=%d" % cpu_cap, "--as=%d" % mem_bytes, "--"]
+    caps = compare.prlimit_words(cpu_cap, mem_bytes)
 
     class Player(interactor.Player):
         peak_kib = 0
@@ -134,31 +138,38 @@ def read_tests(path):
     return tests
 
 
+def cpu_time(usage):
+    return usage.ru_utime + usage.ru_stime
+
+
 def live_game(args, tests, name):
     interactor.Player = capped_player(int(args.cpu_cap), int(args.mem_cap * (1 << 30)))
     strategy = HoldOrWin(args.cap)
-    before = resource.getrusage(resource.RUSAGE_CHILDREN)
+    before = [resource.getrusage(who) for who in (resource.RUSAGE_CHILDREN, resource.RUSAGE_SELF)]
     start = time.monotonic()
     result = interactor.play(name, tests, strategy, move_limit=10**7)
     wall = time.monotonic() - start
-    after = resource.getrusage(resource.RUSAGE_CHILDREN)
-    cpu = (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
-    row = {"name": name, "rounds": strategy.rounds, "wall": wall, "cpu": cpu,
+    # The player has been waited for, whether it ended or was stopped: its
+    # resource use is among the children's.
+    cpu, own = (cpu_time(resource.getrusage(who)) - cpu_time(b) for who, b in
+                zip((resource.RUSAGE_CHILDREN, resource.RUSAGE_SELF), before))
+    row = {"name": name, "rounds": strategy.rounds, "wall": wall, "cpu": cpu, "interactor_cpu": own,
            "peak_kib": interactor.Player.peak_kib, "outcomes": result.outcomes, "why": ""}
+    played = "%d round%s played, the player's own CPU time %.1f s (the test interactor's %.1f s)" % (
+        strategy.rounds, "" if strategy.rounds == 1 else "s", cpu, own)
     if strategy.capped:
         row["verdict"] = "over-wall"
-        row["why"] = ("over the cap: still playing after %g s of wall time, %d rounds played "
-                      "(CPU %.1f s by then)" % (args.cap, strategy.rounds, cpu))
-    elif result.rc == -signal.SIGXCPU or result.rc == -signal.SIGKILL and cpu >= args.cpu_cap:
+        row["why"] = "over the cap: still playing after %g s of wall time, %s" % (args.cap, played)
+    elif compare.over_cpu(result.rc, cpu, args.cpu_cap):
         row["verdict"] = "over-cpu"
-        row["why"] = "over the cap: CPU time over %g s, %d rounds played" % (args.cpu_cap, strategy.rounds)
+        row["why"] = "over the cap: CPU time over %g s, %s" % (args.cpu_cap, played)
     elif result.error:
         row["verdict"] = "status"
-        row["why"] = "stopped by the test interactor: %s" % result.error
+        row["why"] = "stopped by the test interactor: %s; %s" % (result.error, played)
     elif result.rc != 0:
         row["verdict"] = "signal" if result.rc < 0 else "status"
-        row["why"] = "ended with status %d: %s" % (
-            result.rc, (result.err.strip().splitlines() or ["nothing on standard error"])[-1])
+        row["why"] = "ended with status %d: %s; %s" % (
+            result.rc, (result.err.strip().splitlines() or ["nothing on standard error"])[-1], played)
     else:
         row["verdict"] = "ok"
     return row
@@ -199,8 +210,10 @@ def main(argv):
         if r["verdict"] != "ok":
             print(head + r["why"], flush=True)
             continue
-        parts = ["%7d round%s  wall %8.3f s  CPU %8.3f s  (once)  peak %8.1f MiB" % (
-            r["rounds"], " " if r["rounds"] == 1 else "s", r["wall"], r["cpu"], r["peak_kib"] / 1024)]
+        parts = ["%7d round%s  the player's own CPU %8.3f s  wall %8.3f s  (once; the test "
+                 "interactor's CPU %.3f s)  peak %8.1f MiB" % (
+                     r["rounds"], " " if r["rounds"] == 1 else "s", r["cpu"], r["wall"],
+                     r["interactor_cpu"], r["peak_kib"] / 1024)]
         if ref is not None and r is not ref:
             if ref["cpu"] < MIN_CPU:
                 parts.append("no xref (ref under %.2f s)" % MIN_CPU)
@@ -210,11 +223,12 @@ def main(argv):
         parts.append("; ".join(ended(o) for o in r["outcomes"]))
         print(head + "  ".join(parts), flush=True)
     if args.results:
-        with open(args.results, "a") as f:
-            for r in rows:
-                f.write("\t".join([args.script, args.title, r["name"], r["role"], r["verdict"],
-                                   "%.4f" % r["cpu"] if r["verdict"] == "ok" else "",
-                                   "%.1f" % (r["peak_kib"] / 1024), r["ratio"], r["why"]]) + "\n")
+        compare.append_results(args.results, [
+            [args.script, args.title, r["name"], r["role"], r["verdict"],
+             "%.4f" % r["cpu"] if r["verdict"] == "ok" else "",
+             "%.1f" % (r["peak_kib"] / 1024), r["ratio"], r["why"],
+             *compare.deliverable([progtest.program(r["name"])], args.bin)]
+            for r in rows])
 
 
 if __name__ == "__main__":
