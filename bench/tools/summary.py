@@ -64,15 +64,19 @@ def shown(rows):
     return over_time, over_mem, stopped, ratios
 
 
+def named(row):
+    """The row's input, quoted: titles hold commas and semicolons of their own."""
+    return '"%s"' % row["title"]
+
+
 def listing(rows):
     """The inputs of the rows: the first FEW, then how many more."""
-    titles = [r["title"] for r in rows]
-    more = len(titles) - FEW
-    return " / ".join(titles[:FEW]) + (" and %d more" % more if more > 0 else "")
+    more = len(rows) - FEW
+    return ", ".join(named(r) for r in rows[:FEW]) + (" and %d more" % more if more > 0 else "")
 
 
 def times_ref(row):
-    return "%.1f x the reference on %s" % (row["ratio"], row["title"])
+    return "%.1f x the reference on %s" % (row["ratio"], named(row))
 
 
 def describe(rows):
@@ -84,12 +88,12 @@ def describe(rows):
         parts.append("over the memory cap on %s" % listing(over_mem))
     if stopped:
         first, rest = stopped[0], stopped[1:]
-        parts.append("%s (%s)%s" % (first["why"], first["title"],
+        parts.append("%s (%s)%s" % (first["why"], named(first),
                                     ", and %d more stop%s on %s" % (
                                         len(rest), "" if len(rest) == 1 else "s", listing(rest))
                                     if rest else ""))
     if ratios:
-        parts.append("at most %.1f x the reference (%s)" % (ratios[0]["ratio"], ratios[0]["title"]))
+        parts.append("at most %s" % times_ref(ratios[0]))
     elif all(r["role"] == "ref" and r["verdict"] == "ok" for r in rows):
         parts.append("within the caps on every input")
     return "; ".join(parts) or "no timed run"
