@@ -75,8 +75,13 @@ def listing(rows):
     return ", ".join(named(r) for r in rows[:FEW]) + (" and %d more" % more if more > 0 else "")
 
 
+def times(ratio):
+    """A ratio to the reference: one decimal, two below 1 (0.04, not 0.0)."""
+    return ("%.1f x" if ratio >= 1 else "%.2f x") % ratio
+
+
 def times_ref(row):
-    return "%.1f x the reference on %s" % (row["ratio"], named(row))
+    return "%s the reference on %s" % (times(row["ratio"]), named(row))
 
 
 def describe(rows):
@@ -123,7 +128,7 @@ def agreement(kind, rows):
         elif large:
             seen = "slow: %s" % times_ref(large[0])
         elif ratios:
-            seen = "at most %.1f x the reference: within reach of it" % ratios[0]["ratio"]
+            seen = "at most %s the reference: within reach of it" % times(ratios[0]["ratio"])
         else:
             seen = "no ratio to the reference"
         return "either fits (%s)" % seen
