@@ -16,10 +16,11 @@
 # and otherwise sends the shape's replaces; as the second player it keeps the
 # sum on zeros for as many answers as the shape has replaces, then answers a
 # '1'. Each player's time is set against merge-game's on the same tests and
-# against the input floor: a reader of merge-game's input with its stream
-# set-up (synchronised) that writes merge-game's lines in 64 KiB blocks
-# (every player flushes every line; the floor leaves that cost to the
-# players).
+# against the input floor: a reader of merge-game's input that writes
+# merge-game's lines in 64 KiB blocks (every player flushes every line; the
+# floor leaves that cost to the players). The floor that the ratios use reads
+# untied, as four of the players do; a second line reads synchronised, as
+# merge-game, merge-game-fixedtarget and merge-game-quickdone do.
 source "$(dirname "$0")/lib.sh"
 bench_setup "2 to 3 minutes" "2 to 3 minutes"
 
@@ -113,9 +114,13 @@ file_game() {
     make_input "$WORK/merge_game_${shape}_$peer.txt" gen "$shape" "$peer"
   done
   local in=$WORK/merge_game_${shape}
+  local answers
+  answers=$(answers_of "$BIN/merge-game" "${in}_merge.txt")
   compare "$title" "${in}_merge.txt" -- \
-    floor "floor (synchronised, reads merge-game's input, writes its lines in 64 KiB blocks)" \
-      "$(floor_reader sync words "$(answers_of "$BIN/merge-game" "${in}_merge.txt")")" \
+    floor "floor (untied, as four players read; reads merge-game's input, writes its lines in 64 KiB blocks)" \
+      "$(floor_reader untied words "$answers")" \
+    floor "floor (synchronised, as merge-game reads; reads its input, writes its lines in 64 KiB blocks)" \
+      "$(floor_reader sync words "$answers")" \
     ref "merge-game" "$BIN/merge-game" \
     prog "merge-game-fixedtarget (merge-game's input)" "$BIN/merge-game-fixedtarget" \
     prog "merge-game-quickdone (its own input)" "$BIN/merge-game-quickdone < ${in}_quickdone.txt" \
