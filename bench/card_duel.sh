@@ -17,7 +17,7 @@
 # duel-allsix plays no valid hand, and duel-probe-short wins far fewer rounds
 # than duel-bayes against three-largest bots (kind 7).
 source "$(dirname "$0")/lib.sh"
-bench_setup "a minute" "a minute"
+bench_setup "25 seconds" "30 seconds"
 
 gen() {  # gen <file> same <six replies> | gen <file> kind <k>: the replies of one game
   PYTHONPATH="$BENCH_ROOT/card_duel/tests" python3 - "$@" <<'PY'

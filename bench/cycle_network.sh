@@ -16,7 +16,7 @@
 # what the allocations cost without that. cycle-subsets tries all C(m, 16)
 # subsets of 16 edges.
 source "$(dirname "$0")/lib.sh"
-bench_setup "4 minutes" "5 minutes"
+bench_setup "3.5 minutes" "3.5 minutes"
 
 complete() {  # complete <file> <random|equal>: one test, the complete graph on 16 vertices
   python3 - "$@" <<'PY'

@@ -5,7 +5,7 @@
 # the program runs (through qemu-i386 on hosts that cannot start 32-bit
 # programs). divisor-tally is the problem's only program.
 source "$(dirname "$0")/lib.sh"
-bench_setup "under a minute (less where 32-bit programs start natively)" "under a minute"
+bench_setup "40 seconds (through qemu-i386; less where 32-bit programs start natively)" "40 seconds"
 
 gen() {  # gen <file>: 10^5 numbers near 2^63 - 1
   python3 - "$@" <<'PY'

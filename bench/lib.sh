@@ -34,7 +34,8 @@ mkdir -p "$WORK/results"
 bench_setup() {
   BENCH_START=$SECONDS
   echo "$SCRIPT_NAME: takes about ${1:-a minute} on 8 cores, ${2:-${1:-a minute}} on 2 cores," \
-    "after set-up and build (which take a minute or two more on a fresh clone)"
+    "(as measured on an otherwise idle machine), after set-up and build (which take half a" \
+    "minute on 8 cores and a minute on 2 on a fresh clone)"
   BENCH_TOOLS=1 bash "$BENCH_ROOT/tools/setup.sh"
   bash "$BENCH_ROOT/tools/build.sh" "$BENCH_ROOT/build" >/dev/null
   local src=$BENCH_ROOT/bench/tools/floor_reader.cpp

@@ -22,7 +22,7 @@
 # untied, as four of the players do; a second line reads synchronised, as
 # merge-game, merge-game-fixedtarget and merge-game-quickdone do.
 source "$(dirname "$0")/lib.sh"
-bench_setup "2 to 3 minutes" "2 to 3 minutes"
+bench_setup "1.5 minutes (a quarter of a minute more when its inputs are generated)" "1.5 minutes"
 
 gen() {  # gen <file> <shape> <peer of: merge|quickdone|firstside|joinall|bob>
   python3 - "$@" <<'PY'

@@ -4,7 +4,7 @@
 # the programs' untied streams, and prefix-multiset's answer line written) and
 # prefix-multiset, the reference.
 source "$(dirname "$0")/lib.sh"
-bench_setup "half a minute" "half a minute"
+bench_setup "20 seconds" "20 seconds"
 
 gen() {  # gen <file>: one test of n = 10^6
   python3 - "$@" <<'PY'

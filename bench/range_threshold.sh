@@ -11,7 +11,7 @@
 # total length of the ranges and with the square of a range's distinct count.
 # Where that is out of reach they run once, under a CPU-time cap of 15 s.
 source "$(dirname "$0")/lib.sh"
-bench_setup "2 minutes" "2 minutes"
+bench_setup "1.5 minutes" "1.5 minutes"
 
 # gen <file> <random|short|pairs>: one test of n = 100010 values.
 #   random: values drawn from 0..2n, q = n ranges with both ends uniform;

@@ -19,8 +19,8 @@
 # graft-sampled says how many of its answers equal graft-exact's: that depends
 # on the shape, the size and the machine.
 source "$(dirname "$0")/lib.sh"
-bench_setup "2 minutes (half a minute more when its 110 MB of input are generated)" \
-            "2 minutes (half a minute more when its input is generated)"
+bench_setup "1.5 minutes (half a minute more when its 107 MB of input are generated)" \
+            "1.5 minutes (half a minute more when its input is generated)"
 
 gen() {  # gen <file> <path|star|random> [n]: one test of two trees of n (10^6) vertices
   python3 - "$@" <<'PY'

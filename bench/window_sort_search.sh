@@ -14,7 +14,7 @@
 # window-search-wider tens of seconds or more) and run once there; the cap is
 # 60 s of CPU time.
 source "$(dirname "$0")/lib.sh"
-bench_setup "5 minutes" "5 minutes"
+bench_setup "4.5 minutes" "4.5 minutes"
 
 gen() {  # gen <file> <n> <k>: one random order of 1..n
   python3 - "$@" <<'PY'

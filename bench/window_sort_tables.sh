@@ -10,7 +10,7 @@
 # (66 MB). Long arrays are taken with every window length the reference sorts
 # (k = 2, 3 and 4); short ones come as many small tests.
 source "$(dirname "$0")/lib.sh"
-bench_setup "a minute and a half" "a minute and a half"
+bench_setup "45 seconds" "45 seconds"
 
 gen() {  # gen <file> <order> <k>: one array of 3000, reversed or random
   python3 - "$@" <<'PY'

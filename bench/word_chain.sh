@@ -21,7 +21,7 @@
 # Memory cap: 4 GiB address space everywhere (the reference peaks below
 # 100 MiB, the trie programs below 300 MiB).
 source "$(dirname "$0")/lib.sh"
-bench_setup "12 minutes" "12 minutes"
+bench_setup "10 minutes" "12 minutes"
 
 gen() {  # gen <file> <shape>
   python3 - "$@" <<'PY'

@@ -5,7 +5,7 @@
 # n - 1 operation lines written in 64 KiB blocks). xor-levelling is the
 # problem's only program.
 source "$(dirname "$0")/lib.sh"
-bench_setup "10 seconds" "10 seconds"
+bench_setup "5 seconds" "5 seconds"
 
 gen() {  # gen <file>: one array of n = 10^5
   python3 - "$@" <<'PY'
