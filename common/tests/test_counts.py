@@ -22,9 +22,13 @@ NO_COUNT = {"duel-bayes", "duel-probe", "duel-probe-short", "duel-twoline", "due
 GAME_PLAYERS = {"merge-game", "merge-game-fixedtarget", "merge-game-quickdone",
                 "merge-game-firstside", "merge-game-joinall", "merge-game-secondside",
                 "merge-game-increment"}
-# Programs that refuse a negative count, with their reason.
-REFUSE_NEGATIVE = {"window-tables": "negative test count",
-                   "xor-levelling": "the test count is negative"}
+# Programs that refuse such a count, with their reason: divisor-tally refuses
+# a count beyond its 32 bits either way, two programs any negative count.
+WIDE_COUNT = "the count of numbers is beyond 32 bits"
+REFUSED = {ABOVE: {"divisor-tally": WIDE_COUNT},
+           BELOW: {"divisor-tally": WIDE_COUNT,
+                   "window-tables": "negative test count",
+                   "xor-levelling": "the test count is negative"}}
 # Programs that end with the timing line on standard error.
 TIMED = {"chain-quadratic", "chain-scan", "chain-scan-short", "chain-trie-a", "chain-trie-b",
          "chain-trie-c", "chain-trie-anylength", "chain-trie-allruns", "chain-trie-probing",
@@ -40,12 +44,16 @@ class CountBeyondItsBits(ProgramTestCase):
     def test_every_program_is_in_the_table(self):
         self.assertEqual(len(programs_with_a_count()), 48, programs_with_a_count())
 
+    def expect_refused(self, program, count):
+        r = self.expect_rejected(program, count, timeout=20)
+        self.assertEqual(r.out, "")
+        self.assertIn(REFUSED[count][program], r.err)
+
     def test_count_above_the_range(self):
         for program in programs_with_a_count():
             with self.subTest(program=program):
-                if program == "divisor-tally":
-                    r = self.expect_rejected(program, ABOVE, timeout=20)
-                    self.assertIn("the count of numbers is beyond 32 bits", r.err)
+                if program in REFUSED[ABOVE]:
+                    self.expect_refused(program, ABOVE)
                 elif program in GAME_PLAYERS:
                     # The first test finds the input ended: the run is over,
                     # with no timing line.
@@ -59,17 +67,12 @@ class CountBeyondItsBits(ProgramTestCase):
     def test_count_below_the_range(self):
         for program in programs_with_a_count():
             with self.subTest(program=program):
-                if program == "divisor-tally":
-                    r = self.expect_rejected(program, BELOW, timeout=20)
-                    self.assertIn("the count of numbers is beyond 32 bits", r.err)
-                elif program in REFUSE_NEGATIVE:
-                    r = self.expect_rejected(program, BELOW)
-                    self.assertIn(REFUSE_NEGATIVE[program], r.err)
+                if program in REFUSED[BELOW]:
+                    self.expect_refused(program, BELOW)
                 else:
                     # The most negative count: no test.
                     r = self.expect_output(program, BELOW, "")
                     self.assertRegex(r.err, "^%s$" % (TIMING if program in TIMED else ""))
-
 
 if __name__ == "__main__":
     progtest.main()
