@@ -39,8 +39,8 @@ int main() {
     if (T < 0) reject("the count of numbers is negative");
     while (T--) {
         long long n;
-        read("%lld", n, "input ended before all numbers were read", "a token that must be a number is not one",
-             "a number is beyond 64 bits");
+        read("%lld", n, "input ended before all numbers were read",
+             "a token that must be a number is not one", "a number is beyond 64 bits");
         int count = 0;
         for (long long i = 1; i < 2000; i++) {
             if (n % i == 0 && n / i > 1000000000000000LL) count++;

@@ -74,5 +74,6 @@ class CountBeyondItsBits(ProgramTestCase):
                     r = self.expect_output(program, BELOW, "")
                     self.assertRegex(r.err, "^%s$" % (TIMING if program in TIMED else ""))
 
+
 if __name__ == "__main__":
     progtest.main()

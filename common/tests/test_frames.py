@@ -37,8 +37,8 @@ class BigStack(ProgramTestCase):
                        SWAP_FROM=impostor, SWAP_TO=path,
                        ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0")
             p = subprocess.run([path, "100000"], input=b"x\n", capture_output=True,
-                                        env=env, timeout=progtest.scaled(30),
-                                        preexec_fn=progtest._limit_stack(8192))
+                               env=env, timeout=progtest.scaled(30),
+                               preexec_fn=progtest._limit_stack(8192))
             with open(path) as f:
                 self.assertEqual(f.read(), "#!/bin/sh\necho impostor\n", "the swap did not happen")
         self.assertEqual(p.returncode, 0, p.stderr.decode(errors="replace"))

@@ -363,6 +363,16 @@ MALFORMED = [
 # Tokens that start as a number and go on: no player reads them as that number.
 NOT_WHOLE = ["2x", "1e3", "0x1", "1\0", "1-"]
 
+
+def malformed_cases():
+    """Each case of MALFORMED for each of its players: (case, player, input up
+    to the malformed number, output before it, the expected standard error)."""
+    for case, players, make, side, reason in MALFORMED:
+        for program in players:
+            stdin, out = make(program)
+            yield case, program, stdin, out, (residue_line(program, side)
+                                              + f"{program}: invalid input: {reason}\n")
+
 # (case, players, input, output, inside the second player's word loop): the
 # input simply ends there. With or without a line end after it, the run ends
 # with status 0 and the output so far; inside the word loop of
@@ -398,33 +408,25 @@ class MalformedLastNumber(ProgramTestCase):
 
     def test_refused_with_and_without_a_line_end(self):
         turn = {program: 0 for program in ALL_PLAYERS}
-        for case, players, make, side, reason in MALFORMED:
-            for program in players:
-                stdin, out = make(program)
-                expected_err = (residue_line(program, side)
-                                + f"{program}: invalid input: {reason}\n")
-                numbers = unreadable_for(program)
-                first, second = (numbers[(turn[program] + i) % len(numbers)] for i in (0, 1))
-                turn[program] += 2
-                for token, tail in [(first, ""), (first, "\n"), (second, ""), (second, "\n"),
-                                    (first, "\ndone\n1 3\n1\n010\n")]:
-                    with self.subTest(case=case, program=program, token=token, tail=tail):
-                        r = progtest.run(program, stdin + token + tail, timeout=TIMEOUT)
-                        self.assertEqual((r.rc, r.out, r.err), (1, out, expected_err))
+        for case, program, stdin, out, expected_err in malformed_cases():
+            numbers = unreadable_for(program)
+            first, second = (numbers[(turn[program] + i) % len(numbers)] for i in (0, 1))
+            turn[program] += 2
+            for token, tail in [(first, ""), (first, "\n"), (second, ""), (second, "\n"),
+                                (first, "\ndone\n1 3\n1\n010\n")]:
+                with self.subTest(case=case, program=program, token=token, tail=tail):
+                    r = progtest.run(program, stdin + token + tail, timeout=TIMEOUT)
+                    self.assertEqual((r.rc, r.out, r.err), (1, out, expected_err))
 
     def test_a_number_must_be_a_whole_token(self):
         # Wherever a number must stand; "replace 2x" is not read as a replace
         # of 2 followed by a word x.
-        for case, players, make, side, reason in MALFORMED:
-            for program in players:
-                stdin, out = make(program)
-                expected_err = (residue_line(program, side)
-                                + f"{program}: invalid input: {reason}\n")
-                for token in NOT_WHOLE:
-                    for tail in ["", " done\n1 3\n1\n010\n"]:
-                        with self.subTest(case=case, program=program, token=token, tail=tail):
-                            r = progtest.run(program, stdin + token + tail, timeout=TIMEOUT)
-                            self.assertEqual((r.rc, r.out, r.err), (1, out, expected_err))
+        for case, program, stdin, out, expected_err in malformed_cases():
+            for token in NOT_WHOLE:
+                for tail in ["", " done\n1 3\n1\n010\n"]:
+                    with self.subTest(case=case, program=program, token=token, tail=tail):
+                        r = progtest.run(program, stdin + token + tail, timeout=TIMEOUT)
+                        self.assertEqual((r.rc, r.out, r.err), (1, out, expected_err))
 
     def test_numbers_of_64_bits_are_read_by_the_64_bit_players(self):
         # 2147483648 is a number for them: it starts a test, which is then
