@@ -25,7 +25,8 @@ run, the test interactor's own CPU time (it runs here, in this process, and
 takes much of the wall time of a long game), the player's peak resident
 memory, its CPU time as a ratio to the reference's on the same tests (ROLE
 ref; the others are slow, or prog), and how each test ended. Rows go to the
-results file in compare.py's format.
+results file in compare.py's format with three more fields: the rounds, the
+player's own CPU time (a stopped run's too) and the wall-time cap in seconds.
 """
 
 import argparse
@@ -227,7 +228,8 @@ def main(argv):
             [args.script, args.title, r["name"], r["role"], r["verdict"],
              "%.4f" % r["cpu"] if r["verdict"] == "ok" else "",
              "%.1f" % (r["peak_kib"] / 1024), r["ratio"], r["why"],
-             *compare.deliverable([progtest.program(r["name"])], args.bin)]
+             *compare.deliverable([progtest.program(r["name"])], args.bin),
+             r["rounds"], "%.4f" % r["cpu"], "%g" % args.cap]
             for r in rows])
 
 
