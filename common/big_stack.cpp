@@ -17,11 +17,25 @@
 // is already large enough, so the program is executed at most once more. When
 // the limit cannot be raised (or the exec fails) the program just runs with
 // the stack it has.
+//
+// /proc/self/exe is the program's own file only when the kernel started the
+// program itself. Under a tool that is the process's executable and loads the
+// program on its own (valgrind, the dynamic loader started by hand) it is the
+// tool, and executing it would start the tool again with the program's
+// arguments. So the hook first checks that the file behind /proc/self/exe is
+// the one mapped where the program's headers are, comparing device and inode
+// as the kernel reports them (valgrind answers for the program when the path
+// is opened or read as a link, but not when it is stat()ed); when they
+// differ, or either cannot be told, the program runs with the stack it has.
+#include <fcntl.h>
 #include <limits.h>
+#include <stdio.h>
 #include <string.h>
 #include <sys/auxv.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -51,6 +65,57 @@ void take_own_name() {
     prctl(PR_SET_NAME, slash ? slash + 1 : path, 0, 0, 0);
 }
 
+// Calls line(text) for every line of the file at `path` with the line's
+// first (sizeof buffer - 1) characters, which is all that the callers look
+// at. Stops early when line() returns true, and then returns true.
+template <class Line>
+bool scan_lines(const char* path, Line line) {
+    const int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    char chunk[4096], text[160];
+    size_t kept = 0;
+    bool skipping = false, found = false;
+    ssize_t got;
+    while (!found && (got = read(fd, chunk, sizeof chunk)) > 0) {
+        for (ssize_t i = 0; i < got && !found; i++) {
+            if (chunk[i] == '\n') {
+                text[kept] = '\0';
+                found = line(text);
+                kept = 0;
+                skipping = false;
+            } else if (!skipping) {
+                text[kept++] = chunk[i];
+                skipping = kept == sizeof text - 1;
+            }
+        }
+    }
+    close(fd);
+    return found;
+}
+
+// True when the file behind kSelf, which the kernel would start again, is the
+// file mapped where the program's headers are.
+bool self_is_own_file() {
+    struct stat64 exe;
+    if (stat64(kSelf, &exe) != 0) return false;
+    const unsigned long headers = getauxval(AT_PHDR);
+    if (headers == 0) return false;
+    bool same = false;
+    scan_lines("/proc/self/maps", [&](const char* text) {
+        // start-end perms offset major:minor inode path
+        unsigned long start, end;
+        unsigned major_no, minor_no;
+        unsigned long long inode;
+        if (sscanf(text, "%lx-%lx %*s %*s %x:%x %llu", &start, &end, &major_no, &minor_no, &inode) != 5)
+            return false;
+        if (headers < start || headers >= end) return false;
+        same = major_no == major(exe.st_dev) && minor_no == minor(exe.st_dev) &&
+               inode == static_cast<unsigned long long>(exe.st_ino);
+        return true;
+    });
+    return same;
+}
+
 void raise_stack_and_reexec(int, char** argv, char** envp) {
     if (is_reexecuted()) {
         take_own_name();
@@ -60,6 +125,7 @@ void raise_stack_and_reexec(int, char** argv, char** envp) {
     if (getrlimit(RLIMIT_STACK, &lim) != 0) return;
     if (lim.rlim_cur == RLIM_INFINITY || lim.rlim_cur >= kWantedStack) return;
     if (lim.rlim_max != RLIM_INFINITY && lim.rlim_max < kWantedStack) return;
+    if (!self_is_own_file()) return;
     struct rlimit raised = lim;
     raised.rlim_cur = kWantedStack;
     if (setrlimit(RLIMIT_STACK, &raised) != 0) return;

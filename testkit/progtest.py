@@ -14,6 +14,7 @@ import os
 import re
 import resource
 import signal
+import struct
 import subprocess
 import sys
 import unittest
@@ -63,10 +64,35 @@ def is_32_bit(path):
     return header[:4] == b"\x7fELF" and header[4] == 1
 
 
-def command(name, args=()):
-    """The command line that starts program `name` on this host."""
+def interpreter(path):
+    """The dynamic loader named in the program's headers (PT_INTERP)."""
+    with open(path, "rb") as f:
+        data = f.read()
+    wide = data[4] == 2
+    phoff, = struct.unpack_from("<Q" if wide else "<I", data, 32 if wide else 28)
+    entsize, count = struct.unpack_from("<HH", data, 54 if wide else 42)
+    for i in range(count):
+        at = phoff + i * entsize
+        kind, = struct.unpack_from("<I", data, at)
+        if kind == 3:  # PT_INTERP
+            offset, = struct.unpack_from("<Q" if wide else "<I", data, at + (8 if wide else 4))
+            size, = struct.unpack_from("<Q" if wide else "<I", data, at + (32 if wide else 16))
+            return data[offset:offset + size].rstrip(b"\0").decode()
+    return None
+
+
+def sanitized(path):
+    """True for a program built with the address sanitizer."""
+    with open(path, "rb") as f:
+        return b"__asan_init" in f.read()
+
+
+def command(name, args=(), prefix=None):
+    """The command line that starts program `name` on this host; `prefix`, when
+    given, is what starts it instead of the host's own way (a tool, a loader)."""
     path = program(name)
-    prefix = RUN32 if RUN32 and is_32_bit(path) else []
+    if prefix is None:
+        prefix = RUN32 if RUN32 and is_32_bit(path) else []
     return [*prefix, path, *[str(a) for a in args]]
 
 
@@ -77,15 +103,15 @@ def _limit_stack(kib):
     return apply
 
 
-def run(name, stdin="", args=(), timeout=60, stack_kib=None):
+def run(name, stdin="", args=(), timeout=60, stack_kib=None, prefix=None):
     """Runs program `name` with `stdin` (str or bytes). Returns a Result.
 
     stack_kib sets the soft stack limit the program starts under (the hard
-    limit is left alone), like `ulimit -s` in a shell.
+    limit is left alone), like `ulimit -s` in a shell. prefix: see command().
     """
     data = stdin.encode() if isinstance(stdin, str) else stdin
     proc = subprocess.run(
-        command(name, args),
+        command(name, args, prefix),
         input=data,
         stdout=subprocess.PIPE,
         stderr=subprocess.PIPE,

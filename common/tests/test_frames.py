@@ -45,6 +45,26 @@ class BigStack(ProgramTestCase):
         self.assertEqual(p.stdout.decode(), "soft %d\nname stack-probe\narg 100000\nstatic 7\nin x\n"
                                             "depth reached\n" % (256 * MIB))
 
+    def test_leaves_a_tool_that_started_it_where_it_is(self):
+        # Through the dynamic loader or under valgrind, /proc/self/exe is the
+        # tool: the program runs on to its end on the stack it was given. A
+        # soft limit raised beforehand gives it 256 MiB through the loader;
+        # valgrind sets its program's stack with --main-stacksize.
+        probe = progtest.program("stack-probe")
+        loader = [progtest.interpreter(probe)]
+        cases = [(loader, 8192, 10, 8 * MIB), (loader, 256 * 1024, 100000, 256 * MIB)]
+        valgrind = shutil.which("valgrind")
+        if valgrind and not progtest.sanitized(probe):
+            cases.append(([valgrind, "-q", "--main-stacksize=%d" % (256 * MIB)], 8192, 100000, 8 * MIB))
+        for prefix, stack_kib, depth, soft in cases:
+            with self.subTest(tool=prefix[0], stack_kib=stack_kib):
+                r = run("stack-probe", "x\n", args=[depth], stack_kib=stack_kib, prefix=prefix,
+                        timeout=60)
+                self.assertEqual(r.rc, 0, r.err[-2000:])
+                self.assertRegex(r.out, r"^soft %d\nname [^\n]+\narg %d\nstatic 7\nin x\ndepth reached\n$"
+                                 % (soft, depth))
+                self.assertEqual(r.err, "")
+
     def test_larger_limit_is_kept(self):
         r = self.run_ok("stack-probe", "", args=["0"], stack_kib=512 * 1024)
         self.assertTrue(r.out.startswith("soft %d\n" % (512 * MIB)))

@@ -1,0 +1,106 @@
+"""Every program started by a tool that is itself the process's executable:
+through the dynamic loader started by hand, and under valgrind, with the usual
+8 MiB soft stack limit. There /proc/self/exe is the tool, so the start-up
+layer must not execute it again: each program gives the answers, standard
+error and status that it gives when started directly, and under valgrind it
+stays under valgrind to its end.
+"""
+
+import os
+import re
+import shutil
+import tempfile
+from concurrent.futures import ThreadPoolExecutor
+
+import progtest
+from progtest import ProgramTestCase, run
+
+SMALL_STACK_KIB = 8192
+
+# One small input per problem, by the programs' name prefix, as in the README.
+DUEL_REPLIES = "1 2 3 4 5 6\n" * 500
+INPUTS = {
+    "graft-": "1\n1\n4\n1\n2\n1 2\n1 1\n",
+    "chain-": "2\n3 1\nab ba aa\n1 5\nxyz\n",
+    "window-": "1\n3 3\n3 2 1\n",
+    "cycle-": "1\n3 3\n1 2 1\n2 3 2\n3 1 3\n",
+    "range-": "1\n5 1\n2 2 3 3 1\n1 5\n",
+    "duel-": DUEL_REPLIES,
+    "merge-game": "1\n1 3\n2\n100\nreplace 2\nreplace 1\ndone\n",
+    "prefix-": "1\n3\n3 1 6 2 1 3\n",
+    "xor-levelling": "1\n2\n5 9\n",
+    "divisor-tally": "3\n1000000000000000\n2000000000000000\n6000000000000000\n",
+}
+ARGS = {"graft-casewriter": ["42"]}
+
+
+def programs():
+    return sorted(os.listdir(progtest.BIN_DIR))
+
+
+def input_of(name):
+    found = [text for prefix, text in INPUTS.items() if name.startswith(prefix)]
+    return found[0] if len(found) == 1 else None
+
+
+def outcome(result):
+    """What a run gave, the milliseconds of a timing line left out."""
+    return (result.rc, result.out, re.sub(r"Execution time: \d+ ms", "Execution time: N ms", result.err))
+
+
+class StartedByTools(ProgramTestCase):
+    def test_every_program_has_an_input(self):
+        self.assertEqual([p for p in programs() if input_of(p) is None], [])
+
+    def started_natively(self, name):
+        """False for the 32-bit program on a host that runs it through an
+        emulator: there neither the loader nor valgrind can start it."""
+        return not (progtest.RUN32 and progtest.is_32_bit(progtest.program(name)))
+
+    def compare_with_direct_start(self, prefix_of, check=None, timeout=120):
+        """Runs every program directly and through prefix_of(name, folder);
+        both must give the same. check(name, folder) then looks at what the
+        tool left in the run's own folder."""
+        def both(name):
+            with tempfile.TemporaryDirectory() as folder:
+                kw = dict(args=ARGS.get(name, ()), stack_kib=SMALL_STACK_KIB, timeout=timeout)
+                direct = run(name, input_of(name), **kw)
+                started = run(name, input_of(name), prefix=prefix_of(name, folder), **kw)
+                extra = check(name, folder) if check else None
+            return name, outcome(direct), outcome(started), extra
+
+        names = [p for p in programs() if self.started_natively(p)]
+        with ThreadPoolExecutor(max_workers=min(4, os.cpu_count() or 1)) as pool:
+            for name, direct, started, extra in pool.map(both, names):
+                with self.subTest(program=name):
+                    self.assertEqual(started, direct)
+                    if check:
+                        self.assertEqual(extra, True, extra)
+
+    def test_through_the_dynamic_loader(self):
+        self.compare_with_direct_start(lambda name, folder: [progtest.interpreter(progtest.program(name))])
+
+    def test_under_valgrind(self):
+        valgrind = shutil.which("valgrind")
+        if valgrind is None:
+            self.skipTest("valgrind is not installed (tools/setup.sh installs it)")
+        if progtest.sanitized(progtest.program("graft-exact")):
+            self.skipTest("valgrind cannot run a program built with the address sanitizer")
+
+        def log(folder):
+            return os.path.join(folder, "valgrind.log")
+
+        def summary_written(name, folder):
+            # Valgrind writes its error summary when the process it started
+            # ends: a program that left it would leave no summary.
+            with open(log(folder)) as f:
+                text = f.read()
+            return "ERROR SUMMARY: 0 errors" in text or text[-2000:]
+
+        self.compare_with_direct_start(
+            lambda name, folder: [valgrind, "--log-file=" + log(folder)],
+            check=summary_written, timeout=600)
+
+
+if __name__ == "__main__":
+    progtest.main()
