@@ -82,14 +82,16 @@ void solve() {
     chain_io::read_counts(n, k);
     std::vector<std::string> words;
     // Node numbers and weights stay below the words plus their letters and
-    // end markers.
+    // end markers; both checks come before a sum that could overflow.
+    const int64_t most_nodes = int64_t(std::numeric_limits<Node>::max());
+    if (n > most_nodes) input_guard::reject("a test holds too many words for the node numbers");
     int64_t nodes = n;
     for (int64_t i = 0; i < n; i++) {
         std::string w;
         chain_io::read_word(w);
-        nodes += int64_t(w.size()) + 1;
-        if (nodes > int64_t(std::numeric_limits<Node>::max()))
+        if (int64_t(w.size()) + 1 > most_nodes - nodes)
             input_guard::reject("a test holds too many letters for the node numbers");
+        nodes += int64_t(w.size()) + 1;
         words.push_back(std::move(w));
     }
     graph.resize(n);

@@ -152,6 +152,8 @@ MALFORMED = {
     "n beyond 32 bits": "1\n2147483648 1\na\n",
     "k beyond 64 bits": "1\n1 9223372036854775808\n",
     "n beyond 64 bits": "1\n-9223372036854775809 1\na\n",
+    # The largest count that fits: no program may count nodes past it.
+    "n the largest 64-bit count": "2\n9223372036854775807 1\nab ba aa\n1 5\nxyz\n",
 }
 # A read that fails on the last token fails as it does with a newline after it.
 NO_NEWLINE = ", no newline at the end"
