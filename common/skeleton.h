@@ -48,11 +48,16 @@ namespace skeleton {
 
 inline void no_preparation() {}
 
+// The count as the frame reads it: one that cannot be read leaves `t` as it was.
+inline void read_count(int32_t& t) { std::cin >> t; }
+
 // The timed main: stream set-up, start time, the program's own preparation
-// (part of the timed span), the test count (1 unless a value is read), one
-// `solve` per test, then "Execution time: <ms> ms" on standard error.
+// (part of the timed span), the test count (1 unless a value is read, by
+// `read` when the program reads it otherwise), one `solve` per test, then
+// "Execution time: <ms> ms" on standard error.
 template <class Prepare = void (*)()>
-int run(Streams streams, LineEnd line_end, Prepare prepare = no_preparation) {
+int run(Streams streams, LineEnd line_end, Prepare prepare = no_preparation,
+        void (*read)(int32_t&) = read_count) {
     if (streams == Streams::untied) {
         std::ios::sync_with_stdio(false);
         std::cin.tie(nullptr);
@@ -61,7 +66,7 @@ int run(Streams streams, LineEnd line_end, Prepare prepare = no_preparation) {
     const int64_t start = wall_clock_ns();
     prepare();
     int32_t t = 1;
-    std::cin >> t;
+    read(t);
     for (int32_t i = 0; i < t; i++) solve();
     const int64_t elapsed_ms = (wall_clock_ns() - start) / 1000000;
     std::cerr << "Execution time: " << elapsed_ms << " ms";

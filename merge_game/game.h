@@ -35,6 +35,14 @@ void send(const Parts&... parts) {
     std::exit(0);
 }
 
+// Reads the test count as the frames do (a count that is no number or beyond
+// 32 bits is left to them), but a count that is not its whole token (0x1,
+// 1e3, 1x) is refused.
+inline void read_count(int32_t& t) {
+    std::cin >> t;
+    if (input_guard::number_goes_on()) input_guard::reject("the test count is not a whole number");
+}
+
 // One test: n values, residues modulo m, and the win string of m characters
 // ('1' at position v when the sum residue v wins for the first player).
 template <class Int>

@@ -9,5 +9,6 @@
 void solve() { game::play_merge_game(game::SecondAnswers::alternating); }
 
 int main() {
-    return skeleton::run(skeleton::Streams::synced, skeleton::LineEnd::newline_and_flush);
+    return skeleton::run(skeleton::Streams::synced, skeleton::LineEnd::newline_and_flush,
+                         skeleton::no_preparation, game::read_count);
 }

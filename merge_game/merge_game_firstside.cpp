@@ -35,4 +35,4 @@ void solve() {
     game::send("done");
 }
 
-int main() { return test_loop::run_untied(); }
+int main() { return test_loop::run_untied<int32_t>(0, game::read_count); }

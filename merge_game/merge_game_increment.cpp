@@ -16,4 +16,4 @@ void solve() {
     CHECK_AS(done, "false", "merge-game-increment", 32);
 }
 
-int main() { return test_loop::run_untied(); }
+int main() { return test_loop::run_untied<int32_t>(0, game::read_count); }

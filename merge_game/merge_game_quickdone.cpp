@@ -20,4 +20,4 @@ void solve() {
 
 // Streams left synchronised and tied. A test count that cannot be read runs
 // no test.
-int main() { return test_loop::run_synced(); }
+int main() { return test_loop::run_synced(game::read_count); }

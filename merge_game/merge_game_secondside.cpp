@@ -25,4 +25,4 @@ void solve() {
     CHECK_AS(done, "false", "merge-game-secondside", 41);
 }
 
-int main() { return test_loop::run_untied(); }
+int main() { return test_loop::run_untied<int32_t>(0, game::read_count); }

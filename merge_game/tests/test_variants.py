@@ -363,11 +363,19 @@ MALFORMED = [
 # Tokens that start as a number and go on: no player reads them as that number.
 NOT_WHOLE = ["2x", "1e3", "0x1", "1\0", "1-"]
 
+# The test count is refused only when it is not a whole token: one that is no
+# number at all runs no test (test_unreadable_count_plays_no_test). A count of
+# 0 that goes on must not pass for no test, nor 1x for a test that starts
+# with x.
+COUNT = ("the test count", ALL_PLAYERS, lambda p: ("", ""), None,
+         "the test count is not a whole number")
+NOT_WHOLE_COUNTS = NOT_WHOLE + ["0x0", "0e0", "-0x", "1x"]
 
-def malformed_cases():
-    """Each case of MALFORMED for each of its players: (case, player, input up
+
+def malformed_cases(table=MALFORMED):
+    """Each case of the table for each of its players: (case, player, input up
     to the malformed number, output before it, the expected standard error)."""
-    for case, players, make, side, reason in MALFORMED:
+    for case, players, make, side, reason in table:
         for program in players:
             stdin, out = make(program)
             yield case, program, stdin, out, (residue_line(program, side)
@@ -421,8 +429,8 @@ class MalformedLastNumber(ProgramTestCase):
     def test_a_number_must_be_a_whole_token(self):
         # Wherever a number must stand; "replace 2x" is not read as a replace
         # of 2 followed by a word x.
-        for case, program, stdin, out, expected_err in malformed_cases():
-            for token in NOT_WHOLE:
+        for case, program, stdin, out, expected_err in malformed_cases(MALFORMED + [COUNT]):
+            for token in NOT_WHOLE_COUNTS if case == COUNT[0] else NOT_WHOLE:
                 for tail in ["", " done\n1 3\n1\n010\n"]:
                     with self.subTest(case=case, program=program, token=token, tail=tail):
                         r = progtest.run(program, stdin + token + tail, timeout=TIMEOUT)
