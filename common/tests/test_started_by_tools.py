@@ -70,7 +70,7 @@ class StartedByTools(ProgramTestCase):
             return name, outcome(direct), outcome(started), extra
 
         names = [p for p in programs() if self.started_natively(p)]
-        with ThreadPoolExecutor(max_workers=min(4, os.cpu_count() or 1)) as pool:
+        with ThreadPoolExecutor(max_workers=min(4, len(os.sched_getaffinity(0)))) as pool:
             for name, direct, started, extra in pool.map(both, names):
                 with self.subTest(program=name):
                     self.assertEqual(started, direct)
