@@ -66,8 +66,8 @@ void take_own_name() {
 }
 
 // Calls line(text) for every line of the file at `path` with the line's
-// first (sizeof buffer - 1) characters, which is all that the callers look
-// at. Stops early when line() returns true, and then returns true.
+// first 159 characters, which is all that the caller looks at. Stops early
+// when line() returns true, and then returns true.
 template <class Line>
 bool scan_lines(const char* path, Line line) {
     const int fd = open(path, O_RDONLY | O_CLOEXEC);

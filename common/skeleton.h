@@ -13,6 +13,8 @@
 #include <iostream>
 #include <random>
 
+#include "test_loop.h"
+
 void solve();
 
 namespace skeleton {
@@ -48,16 +50,13 @@ namespace skeleton {
 
 inline void no_preparation() {}
 
-// The count as the frame reads it: one that cannot be read leaves `t` as it was.
-inline void read_count(int32_t& t) { std::cin >> t; }
-
 // The timed main: stream set-up, start time, the program's own preparation
 // (part of the timed span), the test count (1 unless a value is read, by
 // `read` when the program reads it otherwise), one `solve` per test, then
 // "Execution time: <ms> ms" on standard error.
 template <class Prepare = void (*)()>
 int run(Streams streams, LineEnd line_end, Prepare prepare = no_preparation,
-        void (*read)(int32_t&) = read_count) {
+        void (*read)(int32_t&) = test_loop::read_count<int32_t>) {
     if (streams == Streams::untied) {
         std::ios::sync_with_stdio(false);
         std::cin.tie(nullptr);
