@@ -23,10 +23,16 @@
 // program on its own (valgrind, the dynamic loader started by hand) it is the
 // tool, and executing it would start the tool again with the program's
 // arguments. So the hook first checks that the file behind /proc/self/exe is
-// the one mapped where the program's headers are, comparing device and inode
-// as the kernel reports them (valgrind answers for the program when the path
-// is opened or read as a link, but not when it is stat()ed); when they
-// differ, or either cannot be told, the program runs with the stack it has.
+// the one mapped where the program's headers are; when it is not, or that
+// cannot be told, the program runs with the stack it has. valgrind answers for
+// the program when /proc/self/exe is opened or read as a link, but not when it
+// is stat()ed, so the check compares what stat() says of it with the mapping
+// that /proc/self/maps lists: first with the device and inode listed there,
+// then, where those differ, with what stat() says of the file at the path
+// listed there. The second comparison is needed where the file system gives
+// a mapped file another device than stat() does: btrfs lists the device of
+// the whole file system while stat() gives each subvolume its own, and
+// overlayfs on older kernels lists the device and inode of the layer below.
 #include <fcntl.h>
 #include <limits.h>
 #include <stdio.h>
@@ -66,13 +72,13 @@ void take_own_name() {
 }
 
 // Calls line(text) for every line of the file at `path` with the line's
-// first 159 characters, which is all that the caller looks at. Stops early
-// when line() returns true, and then returns true.
+// first PATH_MAX + 127 characters, which is all that the caller looks at.
+// Stops early when line() returns true, and then returns true.
 template <class Line>
 bool scan_lines(const char* path, Line line) {
     const int fd = open(path, O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
-    char chunk[4096], text[160];
+    char chunk[4096], text[PATH_MAX + 128];
     size_t kept = 0;
     bool skipping = false, found = false;
     ssize_t got;
@@ -93,6 +99,10 @@ bool scan_lines(const char* path, Line line) {
     return found;
 }
 
+bool same_file(const struct stat64& a, dev_t dev, unsigned long long ino) {
+    return a.st_dev == dev && a.st_ino == ino;
+}
+
 // True when the file behind kSelf, which the kernel would start again, is the
 // file mapped where the program's headers are.
 bool self_is_own_file() {
@@ -106,11 +116,15 @@ bool self_is_own_file() {
         unsigned long start, end;
         unsigned major_no, minor_no;
         unsigned long long inode;
-        if (sscanf(text, "%lx-%lx %*s %*s %x:%x %llu", &start, &end, &major_no, &minor_no, &inode) != 5)
+        int path_at = 0;
+        if (sscanf(text, "%lx-%lx %*s %*s %x:%x %llu %n", &start, &end, &major_no, &minor_no, &inode,
+                   &path_at) != 5)
             return false;
         if (headers < start || headers >= end) return false;
-        same = major_no == major(exe.st_dev) && minor_no == minor(exe.st_dev) &&
-               inode == static_cast<unsigned long long>(exe.st_ino);
+        struct stat64 mapped;
+        same = same_file(exe, makedev(major_no, minor_no), inode) ||
+               (path_at > 0 && text[path_at] == '/' && stat64(text + path_at, &mapped) == 0 &&
+                same_file(exe, mapped.st_dev, mapped.st_ino));
         return true;
     });
     return same;
