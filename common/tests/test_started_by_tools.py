@@ -57,10 +57,11 @@ class StartedByTools(ProgramTestCase):
         emulator: there neither the loader nor valgrind can start it."""
         return not (progtest.RUN32 and progtest.is_32_bit(progtest.program(name)))
 
-    def compare_with_direct_start(self, prefix_of, check=None, timeout=120):
+    def compare_with_direct_start(self, prefix_of, check=None, timeout=120, left_out=()):
         """Runs every program directly and through prefix_of(name, folder);
         both must give the same. check(name, folder) then looks at what the
-        tool left in the run's own folder."""
+        tool left in the run's own folder. left_out: programs that the tool
+        cannot start on this host."""
         def both(name):
             with tempfile.TemporaryDirectory() as folder:
                 kw = dict(args=ARGS.get(name, ()), stack_kib=SMALL_STACK_KIB, timeout=timeout)
@@ -69,7 +70,7 @@ class StartedByTools(ProgramTestCase):
                 extra = check(name, folder) if check else None
             return name, outcome(direct), outcome(started), extra
 
-        names = [p for p in programs() if self.started_natively(p)]
+        names = [p for p in programs() if self.started_natively(p) and p not in left_out]
         with ThreadPoolExecutor(max_workers=min(4, len(os.sched_getaffinity(0)))) as pool:
             for name, direct, started, extra in pool.map(both, names):
                 with self.subTest(program=name):
@@ -97,9 +98,21 @@ class StartedByTools(ProgramTestCase):
                 text = f.read()
             return "ERROR SUMMARY: 0 errors" in text or text[-2000:]
 
+        # valgrind starts a 32-bit program only where it finds the symbols of
+        # the 32-bit C library's loader (Debian's libc6-dbg:i386, which needs
+        # the i386 architecture added); without them it says so and stops.
+        left_out = set()
+        for name in programs():
+            if self.started_natively(name) and progtest.is_32_bit(progtest.program(name)):
+                r = run(name, "", prefix=[valgrind], timeout=60)
+                if r.rc != 0 and "Cannot continue" in r.err:
+                    left_out.add(name)
+                    with self.subTest(program=name):
+                        self.skipTest("valgrind cannot start 32-bit programs on this host: "
+                                      "it lacks the 32-bit loader's symbols")
         self.compare_with_direct_start(
             lambda name, folder: [valgrind, "--log-file=" + log(folder)],
-            check=summary_written, timeout=600)
+            check=summary_written, timeout=600, left_out=left_out)
 
 
 if __name__ == "__main__":
