@@ -1,12 +1,13 @@
 # add_program(<name> <source>... [M32] [LIBS <lib>...])
 #
 # Builds one deliverable executable named exactly <name> into bin/. Every
-# program gets the large-stack start-up layer of common/ compiled in (as a
-# source, so that 32-bit programs get a 32-bit copy of it) and sees the
-# headers of common/.
+# program gets the large-stack start-up layer and the check of its output at
+# exit of common/ compiled in (as sources, so that 32-bit programs get 32-bit
+# copies of them) and sees the headers of common/.
 function(add_program name)
   cmake_parse_arguments(P "M32" "" "LIBS" ${ARGN})
-  add_executable(${name} ${P_UNPARSED_ARGUMENTS} ${COMMON_DIR}/big_stack.cpp)
+  add_executable(${name} ${P_UNPARSED_ARGUMENTS} ${COMMON_DIR}/big_stack.cpp
+                 ${COMMON_DIR}/output_check.cpp)
   target_include_directories(${name} PRIVATE ${COMMON_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   if(P_M32)
     target_compile_options(${name} PRIVATE -m32)
