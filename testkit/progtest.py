@@ -10,6 +10,7 @@ and call progtest.main() at the bottom.
 """
 
 import argparse
+import contextlib
 import os
 import re
 import resource
@@ -103,23 +104,51 @@ def _limit_stack(kib):
     return apply
 
 
-def run(name, stdin="", args=(), timeout=60, stack_kib=None, prefix=None):
+def _before_start(stack_kib, close_stdout):
+    """What the child process does before it starts the program (None: nothing)."""
+    if not stack_kib and not close_stdout:
+        return None
+
+    def apply():
+        if stack_kib:
+            _limit_stack(stack_kib)()
+        if close_stdout:
+            os.close(1)
+    return apply
+
+
+# run()'s stdout for a program started with its standard output closed.
+CLOSED = "closed"
+
+
+def run(name, stdin="", args=(), timeout=60, stack_kib=None, prefix=None, stdout=None):
     """Runs program `name` with `stdin` (str or bytes). Returns a Result.
 
     stack_kib sets the soft stack limit the program starts under (the hard
     limit is left alone), like `ulimit -s` in a shell. prefix: see command().
+    stdout, when given, is where the program's standard output goes instead of
+    being captured: a path opened for writing (such as /dev/full), or CLOSED
+    to start the program with it closed, like `>&-` in a shell. Result.out is
+    then empty.
     """
     data = stdin.encode() if isinstance(stdin, str) else stdin
-    proc = subprocess.run(
-        command(name, args, prefix),
-        input=data,
-        stdout=subprocess.PIPE,
-        stderr=subprocess.PIPE,
-        timeout=scaled(timeout),
-        preexec_fn=_limit_stack(stack_kib) if stack_kib else None,
-    )
+    if stdout is None:
+        target = contextlib.nullcontext(subprocess.PIPE)
+    elif stdout is CLOSED:
+        target = contextlib.nullcontext(subprocess.DEVNULL)
+    else:
+        target = open(stdout, "wb")
+    with target as out:
+        proc = subprocess.run(
+            command(name, args, prefix),
+            input=data,
+            stdout=out,
+            stderr=subprocess.PIPE,
+            timeout=scaled(timeout),
+            preexec_fn=_before_start(stack_kib, stdout is CLOSED),
+        )
     return Result(proc.returncode,
-                  proc.stdout.decode(errors="replace"),
+                  (proc.stdout or b"").decode(errors="replace"),
                   proc.stderr.decode(errors="replace"))
 
 
