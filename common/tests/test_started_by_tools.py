@@ -69,8 +69,7 @@ class StartedByTools(ProgramTestCase):
             return "ERROR SUMMARY: 0 errors" in text or text[-2000:]
 
         # valgrind starts a 32-bit program only where it finds the symbols of
-        # the 32-bit C library's loader (Debian's libc6-dbg:i386, which needs
-        # the i386 architecture added); without them it says so and stops.
+        # the 32-bit C library's loader; without them it says so and stops.
         left_out = set()
         for name in programs():
             if self.started_natively(name) and progtest.is_32_bit(progtest.program(name)):
