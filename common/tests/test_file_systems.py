@@ -10,8 +10,10 @@ vanish with it; that needs root, loop devices and the kernel's file system
 drivers. Where mounting is impossible the test says why and skips.
 """
 
+import ctypes
 import os
 import shutil
+import signal
 import subprocess
 import tempfile
 
@@ -19,6 +21,7 @@ import progtest
 from progtest import ProgramTestCase
 
 MIB = 1024 * 1024
+PR_SET_PDEATHSIG = 1
 SMALL_STACK_KIB = 8192
 PROGRAMS = ("stack-probe", "chain-trie-a")
 # One word of 300010 letters: chain-trie-a recurses about 300000 calls deep.
@@ -61,9 +64,13 @@ class Namespace:
     through nsenter. Everything mounted in it goes when it is closed."""
 
     def __init__(self):
+        # The holder dies with the test, even one killed at its time-out.
+        def die_with_parent():
+            ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
+
         self.holder = subprocess.Popen(
             ["unshare", "--mount", "--propagation", "private", "--", "sh", "-c", "echo ready; exec sleep 86400"],
-            stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+            stdout=subprocess.PIPE, stderr=subprocess.PIPE, preexec_fn=die_with_parent)
         if self.holder.stdout.readline() != b"ready\n":
             err = self.holder.communicate(timeout=30)[1].decode(errors="replace").strip()
             raise OSError(err or "unshare ended early")
