@@ -32,7 +32,7 @@
 // listed there. The second comparison is needed where the file system gives
 // a mapped file another device than stat() does: btrfs lists the device of
 // the whole file system while stat() gives each subvolume its own, and
-// overlayfs on older kernels lists the device and inode of the layer below.
+// overlayfs lists the device and inode of the file in the layer below.
 #include <fcntl.h>
 #include <limits.h>
 #include <stdio.h>
