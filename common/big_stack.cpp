@@ -20,28 +20,32 @@
 //
 // /proc/self/exe is the program's own file only when the kernel started the
 // program itself. Under a tool that is the process's executable and loads the
-// program on its own (valgrind, the dynamic loader started by hand) it is the
-// tool, and executing it would start the tool again with the program's
-// arguments. So the hook first checks that the file behind /proc/self/exe is
-// the one mapped where the program's headers are; when it is not, or that
-// cannot be told, the program runs with the stack it has. valgrind answers for
-// the program when /proc/self/exe is opened or read as a link, but not when it
-// is stat()ed, so the check compares what stat() says of it with the mapping
-// that /proc/self/maps lists: first with the device and inode listed there,
-// then, where those differ, with what stat() says of the file at the path
-// listed there. The second comparison is needed where the file system gives
-// a mapped file another device than stat() does: btrfs lists the device of
-// the whole file system while stat() gives each subvolume its own, and
-// overlayfs lists the device and inode of the file in the layer below.
+// program on its own (valgrind, the dynamic loader started by hand, qemu's
+// user-mode emulation) it is the tool, and executing it would start the tool
+// again with the program's arguments. So the hook first makes sure that the
+// file behind /proc/self/exe is the program; when it is not, or that cannot be
+// told, the program runs with the stack it has. Two checks, neither of which
+// reads a path or a device number that two interfaces could report apart:
+//  - The file that open() gives for /proc/self/exe is the one that stat()
+//    describes (fstat() against stat(), the same interface on both sides).
+//    valgrind answers an open() of it with the program's file but a stat()
+//    with its own.
+//  - That file's ELF header, program headers, interpreter name and notes (the
+//    build ID among them) are the bytes mapped at the start of the program's
+//    image, which the program headers found through AT_PHDR locate. The
+//    loader started by hand and any other tool whose file it is differ there.
+// Both hold whatever file system the program lies on and whatever its path
+// looks like by now (removed, renamed, too long to print).
+#include <elf.h>
 #include <fcntl.h>
 #include <limits.h>
-#include <stdio.h>
+#include <link.h>
+#include <stdint.h>
 #include <string.h>
 #include <sys/auxv.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -58,7 +62,8 @@ bool is_reexecuted() {
 
 // Names the process after the file it runs, as the kernel does for a program
 // started through its path. A file since removed or replaced at that path
-// reads back with " (deleted)" after its name.
+// reads back with " (deleted)" after its name. A path longer than a page
+// cannot be read back at all, and the name stays "exe".
 void take_own_name() {
     char path[PATH_MAX];
     const ssize_t len = readlink(kSelf, path, sizeof path - 1);
@@ -71,62 +76,59 @@ void take_own_name() {
     prctl(PR_SET_NAME, slash ? slash + 1 : path, 0, 0, 0);
 }
 
-// Calls line(text) for every line of the file at `path` with the line's
-// first PATH_MAX + 127 characters, which is all that the caller looks at.
-// Stops early when line() returns true, and then returns true.
-template <class Line>
-bool scan_lines(const char* path, Line line) {
-    const int fd = open(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    char chunk[4096], text[PATH_MAX + 128];
-    size_t kept = 0;
-    bool skipping = false, found = false;
-    ssize_t got;
-    while (!found && (got = read(fd, chunk, sizeof chunk)) > 0) {
-        for (ssize_t i = 0; i < got && !found; i++) {
-            if (chunk[i] == '\n') {
-                text[kept] = '\0';
-                found = line(text);
-                kept = 0;
-                skipping = false;
-            } else if (!skipping) {
-                text[kept++] = chunk[i];
-                skipping = kept == sizeof text - 1;
-            }
-        }
+// True when the `size` bytes at `offset` of the file open on `fd` are the
+// bytes at `mapped`. Reads a little at a time: the hook runs on whatever
+// stack the program was started with.
+bool file_holds(int fd, off_t offset, size_t size, const unsigned char* mapped) {
+    unsigned char chunk[256];
+    while (size > 0) {
+        const ssize_t got = pread(fd, chunk, size < sizeof chunk ? size : sizeof chunk, offset);
+        if (got <= 0 || memcmp(chunk, mapped, size_t(got)) != 0) return false;
+        offset += got;
+        mapped += got;
+        size -= size_t(got);
     }
-    close(fd);
-    return found;
+    return true;
 }
 
-bool same_file(const struct stat64& a, dev_t dev, unsigned long long ino) {
-    return a.st_dev == dev && a.st_ino == ino;
+// True when the file open on `fd` begins as the program's image does: its
+// ELF header and the program headers, interpreter name and notes that lie in
+// the image's first mapping. The image is located through the program
+// headers that AT_PHDR points at (the program's own also when a loader
+// started by hand mapped it); only memory of that first mapping is read.
+bool file_begins_as_image(int fd) {
+    const auto* headers = reinterpret_cast<const ElfW(Phdr)*>(getauxval(AT_PHDR));
+    const size_t count = getauxval(AT_PHNUM);
+    if (headers == nullptr || getauxval(AT_PHENT) != sizeof(ElfW(Phdr))) return false;
+    const ElfW(Phdr)* table = nullptr;
+    const ElfW(Phdr)* first = nullptr;
+    for (size_t i = 0; i < count; i++) {
+        if (headers[i].p_type == PT_PHDR) table = &headers[i];
+        if (headers[i].p_type == PT_LOAD && headers[i].p_offset == 0 && first == nullptr) first = &headers[i];
+    }
+    if (table == nullptr || first == nullptr || first->p_filesz < sizeof(ElfW(Ehdr))) return false;
+    const uintptr_t bias = reinterpret_cast<uintptr_t>(headers) - table->p_vaddr;
+    const auto* image = reinterpret_cast<const unsigned char*>(bias + first->p_vaddr);
+    if (!file_holds(fd, 0, sizeof(ElfW(Ehdr)), image)) return false;
+    for (size_t i = 0; i < count; i++) {
+        const ElfW(Phdr)& h = headers[i];
+        if (h.p_type != PT_PHDR && h.p_type != PT_INTERP && h.p_type != PT_NOTE) continue;
+        if (h.p_offset > first->p_filesz || h.p_filesz > first->p_filesz - h.p_offset) continue;
+        if (!file_holds(fd, off_t(h.p_offset), h.p_filesz, image + h.p_offset)) return false;
+    }
+    return true;
 }
 
 // True when the file behind kSelf, which the kernel would start again, is the
-// file mapped where the program's headers are.
+// program that is running.
 bool self_is_own_file() {
-    struct stat64 exe;
-    if (stat64(kSelf, &exe) != 0) return false;
-    const unsigned long headers = getauxval(AT_PHDR);
-    if (headers == 0) return false;
-    bool same = false;
-    scan_lines("/proc/self/maps", [&](const char* text) {
-        // start-end perms offset major:minor inode path
-        unsigned long start, end;
-        unsigned major_no, minor_no;
-        unsigned long long inode;
-        int path_at = 0;
-        if (sscanf(text, "%lx-%lx %*s %*s %x:%x %llu %n", &start, &end, &major_no, &minor_no, &inode,
-                   &path_at) != 5)
-            return false;
-        if (headers < start || headers >= end) return false;
-        struct stat64 mapped;
-        same = same_file(exe, makedev(major_no, minor_no), inode) ||
-               (path_at > 0 && text[path_at] == '/' && stat64(text + path_at, &mapped) == 0 &&
-                same_file(exe, mapped.st_dev, mapped.st_ino));
-        return true;
-    });
+    const int fd = open(kSelf, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat64 named, opened;
+    const bool same = stat64(kSelf, &named) == 0 && fstat64(fd, &opened) == 0 &&
+                      named.st_dev == opened.st_dev && named.st_ino == opened.st_ino &&
+                      file_begins_as_image(fd);
+    close(fd);
     return same;
 }
 
