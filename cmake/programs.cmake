@@ -49,7 +49,8 @@ function(add_program_test name script)
     set(timeout ${T_TIMEOUT})
   endif()
   math(EXPR timeout "${timeout} * ${TEST_TIMEOUT_SCALE}")
-  set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}" TIMEOUT ${timeout}
+  # A script none of whose tests ran ends with status 77 (testkit/progtest.py).
+  set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}" TIMEOUT ${timeout} SKIP_RETURN_CODE 77
       ENVIRONMENT "PYTHONPATH=${PROJECT_SOURCE_DIR}/testkit;PYTHONDONTWRITEBYTECODE=1;RUN32=${RUN32_RUNNER};TEST_TIMEOUT_SCALE=${TEST_TIMEOUT_SCALE}")
 endfunction()
 

@@ -189,10 +189,24 @@ class ProgramTestCase(unittest.TestCase):
         return r
 
 
+# The status of a script none of whose tests ran: all were skipped, or the
+# whole class was (its setUpClass raised SkipTest). CTest shows the test as
+# skipped (its SKIP_RETURN_CODE), not as passed.
+SKIPPED_STATUS = 77
+
+
 def main():
     global BIN_DIR
     parser = argparse.ArgumentParser(add_help=False)
     parser.add_argument("--bin", required=True)
     known, rest = parser.parse_known_args()
     BIN_DIR = os.path.abspath(known.bin)
-    unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
+    result = unittest.main(argv=[sys.argv[0], *rest], verbosity=2, exit=False).result
+    if not result.wasSuccessful():
+        sys.exit(1)
+    # Tests skipped as a whole; a test some of whose subtests were skipped
+    # still ran, and a class skipped in its setUpClass ran none of its tests.
+    skipped_tests = [test for test, _ in result.skipped
+                     if isinstance(test, unittest.TestCase) and not isinstance(test, unittest.case._SubTest)]
+    if result.skipped and result.testsRun == len(skipped_tests):
+        sys.exit(SKIPPED_STATUS)
