@@ -5,6 +5,7 @@ import re
 import resource
 import shutil
 import subprocess
+import sys
 import tempfile
 
 import progtest
@@ -44,6 +45,48 @@ class BigStack(ProgramTestCase):
         self.assertEqual(p.returncode, 0, p.stderr.decode(errors="replace"))
         self.assertEqual(p.stdout.decode(), "soft %d\nname stack-probe\narg 100000\nstatic 7\nin x\n"
                                             "depth reached\n" % (256 * MIB))
+
+    def test_every_way_of_starting_it_gets_the_stack(self):
+        # However the kernel is asked to start the file, the program ends up
+        # with 256 MiB and its arguments. gdb and strace follow the
+        # re-execution (LeakSanitizer cannot run under them, so it is off).
+        probe = progtest.program("stack-probe")
+        folder = os.path.dirname(probe)
+        memfd = ("import os, sys\n"
+                 "fd = os.memfd_create('stack-probe', 0)\n"
+                 "os.write(fd, open(sys.argv[1], 'rb').read())\n"
+                 "os.execve(fd, ['stack-probe', '100000'], os.environ)\n")
+        no_args = ("import ctypes, os, sys\n"
+                   "libc = ctypes.CDLL(None, use_errno=True)\n"
+                   "libc.execve(sys.argv[1].encode(), (ctypes.c_char_p * 1)(None), None)\n"
+                   "sys.exit('execve: ' + os.strerror(ctypes.get_errno()))\n")
+        untraced = dict(os.environ, ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0")
+        with tempfile.TemporaryDirectory() as links:
+            link = os.path.join(links, "probe-link")
+            os.symlink(probe, link)
+            ways = {
+                "path": dict(args=[probe, "100000"]),
+                "relative path": dict(args=["./stack-probe", "100000"], cwd=folder),
+                "symlink": dict(args=[link, "100000"]),
+                "another argv[0]": dict(args=["renamed", "100000"], executable=probe),
+                "empty environment": dict(args=[probe, "100000"], env={}),
+                "no arguments at all": dict(args=[sys.executable, "-c", no_args, probe]),
+                "memfd": dict(args=[sys.executable, "-c", memfd, probe]),
+                "gdb": dict(args=["gdb", "-q", "-batch", "-ex", "run", "--args", probe, "100000"],
+                            env=untraced),
+                "strace": dict(args=["strace", "-f", "-qq", "-o", "/dev/null", probe, "100000"], env=untraced),
+            }
+            for way, how in ways.items():
+                with self.subTest(way=way):
+                    p = subprocess.run(**how, input=b"x\n", capture_output=True,
+                                       timeout=progtest.scaled(60), preexec_fn=progtest._limit_stack(8192))
+                    out, err = p.stdout.decode(errors="replace"), p.stderr.decode(errors="replace")
+                    if way == "gdb" and "ptrace" in out + err:
+                        self.skipTest("gdb cannot trace here: " + (out + err).strip()[-200:])
+                    self.assertEqual(p.returncode, 0, err[-2000:])
+                    depth = "" if way == "no arguments at all" else "arg 100000\n"
+                    self.assertRegex(out, r"(?m)^soft %d\nname [^\n]+\n%sstatic 7\nin x\ndepth reached\n"
+                                     % (256 * MIB, depth))
 
     def test_leaves_a_tool_that_started_it_where_it_is(self):
         # Through the dynamic loader or under valgrind, /proc/self/exe is the
