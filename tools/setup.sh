@@ -23,7 +23,7 @@ install_missing() {
 # Set-ups started side by side (the tests and a benchmark, say) take turns.
 exec 9>"${TMPDIR:-/tmp}/contest-setup.lock"
 flock 9
-install_missing g++ g++-multilib cmake make python3 libabsl-dev valgrind btrfs-progs e2fsprogs
+install_missing g++ g++-multilib cmake make python3 libabsl-dev valgrind gdb strace btrfs-progs e2fsprogs
 # Messages go to standard error, so that what a caller prints on standard
 # output stands alone.
 if ! bash "$here/host32.sh" check >/dev/null; then
