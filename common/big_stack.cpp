@@ -28,8 +28,8 @@
 // reads a path or a device number that two interfaces could report apart:
 //  - The file that open() gives for /proc/self/exe is the one that stat()
 //    describes (fstat() against stat(), the same interface on both sides).
-//    valgrind answers an open() of it with the program's file but a stat()
-//    with its own.
+//    valgrind and qemu answer an open() of it with the program's file but a
+//    stat() with their own.
 //  - That file's ELF header, program headers, interpreter name and notes (the
 //    build ID among them) are the bytes mapped at the start of the program's
 //    image, which the program headers found through AT_PHDR locate. The
@@ -37,6 +37,7 @@
 // Both hold whatever file system the program lies on and whatever its path
 // looks like by now (removed, renamed, too long to print).
 #include <elf.h>
+#include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <link.h>
@@ -121,13 +122,22 @@ bool file_begins_as_image(int fd) {
 
 // True when the file behind kSelf, which the kernel would start again, is the
 // program that is running.
+//
+// A file that its user may start but not read (mode 711) cannot be compared.
+// No tool of that user can have read it to load it either, so the only tool
+// that could be left is one whose own file that user cannot read. Of those,
+// the dynamic loader started by hand is told apart by the interpreter's base
+// address: the kernel gives one to a program it started with an interpreter,
+// and 0 to the loader started as the program itself.
 bool self_is_own_file() {
-    const int fd = open(kSelf, O_RDONLY | O_CLOEXEC);
+    int fd = open(kSelf, O_RDONLY | O_CLOEXEC);
+    const bool unreadable = fd < 0 && errno == EACCES;
+    if (unreadable) fd = open(kSelf, O_PATH | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat64 named, opened;
     const bool same = stat64(kSelf, &named) == 0 && fstat64(fd, &opened) == 0 &&
                       named.st_dev == opened.st_dev && named.st_ino == opened.st_ino &&
-                      file_begins_as_image(fd);
+                      (unreadable ? getauxval(AT_BASE) != 0 : file_begins_as_image(fd));
     close(fd);
     return same;
 }

@@ -88,6 +88,23 @@ class BigStack(ProgramTestCase):
                     self.assertRegex(out, r"(?m)^soft %d\nname [^\n]+\n%sstatic 7\nin x\ndepth reached\n"
                                      % (256 * MIB, depth))
 
+    def test_a_file_that_can_be_started_but_not_read_gets_the_stack(self):
+        # Mode 711, started by a user other than its owner: the layer cannot
+        # read the file, and still knows it for the program's own.
+        if os.geteuid() != 0:
+            self.skipTest("starting the program as another user needs root")
+        with tempfile.TemporaryDirectory() as folder:
+            os.chmod(folder, 0o755)
+            path = os.path.join(folder, "stack-probe")
+            shutil.copy(progtest.program("stack-probe"), path)
+            os.chmod(path, 0o711)
+            p = subprocess.run(["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", path, "100000"],
+                               input=b"x\n", capture_output=True, timeout=progtest.scaled(30),
+                               preexec_fn=progtest._limit_stack(8192))
+        self.assertEqual((p.returncode, p.stderr.decode(errors="replace")), (0, ""))
+        self.assertEqual(p.stdout.decode(), "soft %d\nname stack-probe\narg 100000\nstatic 7\nin x\n"
+                                            "depth reached\n" % (256 * MIB))
+
     def test_leaves_a_tool_that_started_it_where_it_is(self):
         # Through the dynamic loader or under valgrind, /proc/self/exe is the
         # tool: the program runs on to its end on the stack it was given. A
