@@ -81,8 +81,8 @@ class BigStack(ProgramTestCase):
                     p = subprocess.run(**how, input=b"x\n", capture_output=True,
                                        timeout=progtest.scaled(60), preexec_fn=progtest._limit_stack(8192))
                     out, err = p.stdout.decode(errors="replace"), p.stderr.decode(errors="replace")
-                    if way == "gdb" and "ptrace" in out + err:
-                        self.skipTest("gdb cannot trace here: " + (out + err).strip()[-200:])
+                    if way in ("gdb", "strace") and "ptrace" in out + err and "depth reached" not in out:
+                        self.skipTest("%s cannot trace here: %s" % (way, (out + err).strip()[-200:]))
                     self.assertEqual(p.returncode, 0, err[-2000:])
                     depth = "" if way == "no arguments at all" else "arg 100000\n"
                     self.assertRegex(out, r"(?m)^soft %d\nname [^\n]+\n%sstatic 7\nin x\ndepth reached\n"
