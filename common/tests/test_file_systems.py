@@ -11,10 +11,15 @@ stack limit, the program started directly gets its 256 MiB and keeps its name
 under valgrind it runs to its end under that tool.
 
 The file systems are mounted in a mount namespace of the test's own, so they
-vanish with it; that needs root, loop devices and the kernel's file system
-drivers. Where mounting is impossible the test is skipped as a whole, saying
-why. Everything it mounts lies on a tmpfs of its own, so the result does not
-depend on the file system of the temporary folder.
+vanish with it; that needs root and the kernel's file system drivers, and
+ext4 and btrfs also need loop devices and the right to mount them. Where
+mounting is impossible the test is skipped as a whole, saying why; a file
+system that this place cannot mount (no driver, no loop device, or the root
+of a user namespace, which may mount tmpfs and overlays but no device) is
+left out as a skipped case naming the reason. As real root with loop devices
+and the drivers, every one must mount. Everything it mounts lies on a tmpfs
+of its own, so the result does not depend on the file system of the
+temporary folder.
 """
 
 import ctypes
@@ -96,6 +101,18 @@ FILE_SYSTEMS = {
         """, {"lower": ("lower", 0, "path")}),
 }
 
+# The file systems above that live on an image through a loop device.
+LOOP_BACKED = ("ext4", "btrfs")
+
+
+def root_of_a_user_namespace():
+    """True where uid 0 is not the first user namespace's root (unshare -Ur,
+    an unprivileged container): the first namespace maps every id onto
+    itself."""
+    with open("/proc/self/uid_map") as f:
+        return f.read().split() != ["0", "0", "4294967295"]
+
+
 # How the programs of a place are started, from their own folder: by their
 # whole path, by a relative path, or opened, removed, and started through the
 # descriptor. Shell fragments with $name the program, $tool what starts it
@@ -172,6 +189,11 @@ class FileSystems(ProgramTestCase):
         made = cls.ns.shell('mkdir "$space" && mount -t tmpfs tmpfs "$space"', space=space)
         if made.returncode != 0:
             raise unittest.SkipTest("mounting is not permitted here: %s" % made.stderr.strip())
+        # Whether this place can give a file a loop device at all (a free
+        # one may be listed and still be out of the user's reach).
+        loop = cls.ns.shell('truncate -s 1M "$space/loop-trial" && d=$(losetup --find --show "$space/loop-trial") '
+                            '&& losetup --detach "$d"', space=space)
+        cls.no_loop_device = (loop.stderr.strip() or "losetup failed") if loop.returncode != 0 else None
         # Each file system that mounts gets the programs in every place of
         # its own; one that cannot mount is left out, with the reason.
         for fs, (script, places) in FILE_SYSTEMS.items():
@@ -206,12 +228,17 @@ class FileSystems(ProgramTestCase):
         return p.returncode, p.stdout.decode(errors="replace"), err
 
     def test_every_file_system_mounts(self):
-        # A kernel without one of these drivers cannot mount it: that is the
-        # one reason to leave a file system out, and it is named.
+        # A file system is left out, and named with the reason, only where
+        # this place cannot mount it at all.
         for fs, reason in self.unmounted.items():
             with self.subTest(file_system=fs):
+                said = reason.splitlines()[0] if reason else "no message"
                 if "unknown filesystem type" in reason or "No such device" in reason:
-                    self.skipTest("the kernel cannot mount %s: %s" % (fs, reason))
+                    self.skipTest("the kernel cannot mount %s: %s" % (fs, said))
+                if fs in LOOP_BACKED and self.no_loop_device:
+                    self.skipTest("no loop device to mount %s on here: %s" % (fs, self.no_loop_device))
+                if fs in LOOP_BACKED and root_of_a_user_namespace() and "permission denied" in reason:
+                    self.skipTest("root of a user namespace may not mount %s: %s" % (fs, said))
                 self.fail("%s did not mount: %s" % (fs, reason))
 
     def test_layer_gives_the_stack_and_the_name(self):
