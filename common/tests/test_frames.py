@@ -61,6 +61,8 @@ class BigStack(ProgramTestCase):
                    "libc.execve(sys.argv[1].encode(), (ctypes.c_char_p * 1)(None), None)\n"
                    "sys.exit('execve: ' + os.strerror(ctypes.get_errno()))\n")
         untraced = dict(os.environ, ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0")
+        tools = {"gdb": ["gdb", "-q", "-batch", "-ex", "run", "--args"],
+                 "strace": ["strace", "-f", "-qq", "-o", "/dev/null"]}
         with tempfile.TemporaryDirectory() as links:
             link = os.path.join(links, "probe-link")
             os.symlink(probe, link)
@@ -72,17 +74,24 @@ class BigStack(ProgramTestCase):
                 "empty environment": dict(args=[probe, "100000"], env={}),
                 "no arguments at all": dict(args=[sys.executable, "-c", no_args, probe]),
                 "memfd": dict(args=[sys.executable, "-c", memfd, probe]),
-                "gdb": dict(args=["gdb", "-q", "-batch", "-ex", "run", "--args", probe, "100000"],
-                            env=untraced),
-                "strace": dict(args=["strace", "-f", "-qq", "-o", "/dev/null", probe, "100000"], env=untraced),
+                "gdb": dict(args=[*tools["gdb"], probe, "100000"], env=untraced),
+                "strace": dict(args=[*tools["strace"], probe, "100000"], env=untraced),
             }
             for way, how in ways.items():
                 with self.subTest(way=way):
+                    if way in tools:
+                        # Where the tool cannot run even a trivial program
+                        # (ptrace forbidden, or a user namespace without a
+                        # uid map, where strace cannot set its ids), it has
+                        # nothing to say about the layer.
+                        trial = subprocess.run([*tools[way], "/bin/echo", "traced"], capture_output=True,
+                                               text=True, errors="replace", timeout=progtest.scaled(60))
+                        if trial.returncode != 0 or "traced\n" not in trial.stdout:
+                            self.skipTest("%s cannot run a trivial program here: %s"
+                                          % (way, (trial.stdout + trial.stderr).strip()[-200:]))
                     p = subprocess.run(**how, input=b"x\n", capture_output=True,
                                        timeout=progtest.scaled(60), preexec_fn=progtest._limit_stack(8192))
                     out, err = p.stdout.decode(errors="replace"), p.stderr.decode(errors="replace")
-                    if way in ("gdb", "strace") and "ptrace" in out + err and "depth reached" not in out:
-                        self.skipTest("%s cannot trace here: %s" % (way, (out + err).strip()[-200:]))
                     self.assertEqual(p.returncode, 0, err[-2000:])
                     depth = "" if way == "no arguments at all" else "arg 100000\n"
                     self.assertRegex(out, r"(?m)^soft %d\nname [^\n]+\n%sstatic 7\nin x\ndepth reached\n"
@@ -93,12 +102,18 @@ class BigStack(ProgramTestCase):
         # read the file, and still knows it for the program's own.
         if os.geteuid() != 0:
             self.skipTest("starting the program as another user needs root")
+        # Root of a user namespace that maps no other user (unshare -Ur, a
+        # container with a single id) cannot become one.
+        become = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
+        trial = subprocess.run([*become, "true"], capture_output=True, text=True, timeout=progtest.scaled(30))
+        if trial.returncode != 0:
+            self.skipTest("no second user (uid 65534) can be taken here: %s" % trial.stderr.strip())
         with tempfile.TemporaryDirectory() as folder:
             os.chmod(folder, 0o755)
             path = os.path.join(folder, "stack-probe")
             shutil.copy(progtest.program("stack-probe"), path)
             os.chmod(path, 0o711)
-            p = subprocess.run(["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", path, "100000"],
+            p = subprocess.run([*become, path, "100000"],
                                input=b"x\n", capture_output=True, timeout=progtest.scaled(30),
                                preexec_fn=progtest._limit_stack(8192))
         self.assertEqual((p.returncode, p.stderr.decode(errors="replace")), (0, ""))
