@@ -27,11 +27,22 @@ class StartedByTools(ProgramTestCase):
         emulator: there neither the loader nor valgrind can start it."""
         return not (progtest.RUN32 and progtest.is_32_bit(progtest.program(name)))
 
-    def compare_with_direct_start(self, prefix_of, check=None, timeout=120, left_out=()):
+    def compare_with_direct_start(self, tool, prefix_of, check=None, timeout=120, left_out=None):
         """Runs every program directly and through prefix_of(name, folder);
         both must give the same. check(name, folder) then looks at what the
-        tool left in the run's own folder. left_out: programs that the tool
-        cannot start on this host."""
+        tool left in the run's own folder. left_out: the programs that the
+        tool cannot start on this host, each with the reason; each shows as a
+        skipped case, as does the 32-bit program on a host that cannot start
+        it natively."""
+        left_out = dict(left_out or {})
+        for name in programs():
+            if not self.started_natively(name):
+                left_out[name] = ("this host cannot start 32-bit programs (the tests run them through "
+                                  "qemu-i386), so %s cannot start %s either" % (tool, name))
+        for name, reason in left_out.items():
+            with self.subTest(program=name):
+                self.skipTest(reason)
+
         def both(name):
             with tempfile.TemporaryDirectory() as folder:
                 kw = dict(args=ARGS.get(name, ()), stack_kib=SMALL_STACK_KIB, timeout=timeout)
@@ -40,7 +51,7 @@ class StartedByTools(ProgramTestCase):
                 extra = check(name, folder) if check else None
             return name, outcome(direct), outcome(started), extra
 
-        names = [p for p in programs() if self.started_natively(p) and p not in left_out]
+        names = [p for p in programs() if p not in left_out]
         with ThreadPoolExecutor(max_workers=min(4, len(os.sched_getaffinity(0)))) as pool:
             for name, direct, started, extra in pool.map(both, names):
                 with self.subTest(program=name):
@@ -49,7 +60,8 @@ class StartedByTools(ProgramTestCase):
                         self.assertEqual(extra, True, extra)
 
     def test_through_the_dynamic_loader(self):
-        self.compare_with_direct_start(lambda name, folder: [progtest.interpreter(progtest.program(name))])
+        self.compare_with_direct_start("the dynamic loader",
+                                       lambda name, folder: [progtest.interpreter(progtest.program(name))])
 
     def test_under_valgrind(self):
         valgrind = shutil.which("valgrind")
@@ -70,17 +82,15 @@ class StartedByTools(ProgramTestCase):
 
         # valgrind starts a 32-bit program only where it finds the symbols of
         # the 32-bit C library's loader; without them it says so and stops.
-        left_out = set()
+        left_out = {}
         for name in programs():
             if self.started_natively(name) and progtest.is_32_bit(progtest.program(name)):
                 r = run(name, "", prefix=[valgrind], timeout=60)
                 if r.rc != 0 and "Cannot continue" in r.err:
-                    left_out.add(name)
-                    with self.subTest(program=name):
-                        self.skipTest("valgrind cannot start 32-bit programs on this host: "
-                                      "it lacks the 32-bit loader's symbols")
+                    left_out[name] = ("valgrind cannot start 32-bit programs such as %s on this host: "
+                                      "it lacks the 32-bit loader's symbols" % name)
         self.compare_with_direct_start(
-            lambda name, folder: [valgrind, "--log-file=" + log(folder)],
+            "valgrind", lambda name, folder: [valgrind, "--log-file=" + log(folder)],
             check=summary_written, timeout=600, left_out=left_out)
 
 
