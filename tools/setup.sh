@@ -21,7 +21,9 @@ install_missing() {
   fi
 }
 # Set-ups started side by side (the tests and a benchmark, say) take turns.
-exec 9>"${TMPDIR:-/tmp}/contest-setup.lock"
+# The lock is the user's own: one left by root is not another user's to open,
+# and only root installs anything.
+exec 9>"${TMPDIR:-/tmp}/contest-setup-$(id -u).lock"
 flock 9
 install_missing g++ g++-multilib cmake make python3 libabsl-dev valgrind gdb strace btrfs-progs e2fsprogs
 # Messages go to standard error, so that what a caller prints on standard
