@@ -97,6 +97,11 @@ def command(name, args=(), prefix=None):
     return [*prefix, path, *[str(a) for a in args]]
 
 
+# The command prefix that starts a program as another user than root (the
+# tests that need one run as root).
+ANOTHER_USER = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
+
+
 def _limit_stack(kib):
     def apply():
         soft, hard = resource.getrlimit(resource.RLIMIT_STACK)

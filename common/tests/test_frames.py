@@ -104,8 +104,7 @@ class BigStack(ProgramTestCase):
             self.skipTest("starting the program as another user needs root")
         # Root of a user namespace that maps no other user (unshare -Ur, a
         # container with a single id) cannot become one.
-        become = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
-        trial = subprocess.run([*become, "true"], capture_output=True, text=True, timeout=progtest.scaled(30))
+        trial = subprocess.run([*progtest.ANOTHER_USER, "true"], capture_output=True, text=True, timeout=progtest.scaled(30))
         if trial.returncode != 0:
             self.skipTest("no second user (uid 65534) can be taken here: %s" % trial.stderr.strip())
         with tempfile.TemporaryDirectory() as folder:
@@ -113,7 +112,7 @@ class BigStack(ProgramTestCase):
             path = os.path.join(folder, "stack-probe")
             shutil.copy(progtest.program("stack-probe"), path)
             os.chmod(path, 0o711)
-            p = subprocess.run([*become, path, "100000"],
+            p = subprocess.run([*progtest.ANOTHER_USER, path, "100000"],
                                input=b"x\n", capture_output=True, timeout=progtest.scaled(30),
                                preexec_fn=progtest._limit_stack(8192))
         self.assertEqual((p.returncode, p.stderr.decode(errors="replace")), (0, ""))

@@ -2,9 +2,9 @@
 place below is made here, around the test script, as the machine it stands
 for: root of a user namespace that maps no other user (a container run as
 root, unshare -Ur), the same made by another user (an unprivileged
-container, whose root is that user outside), a user namespace without any uid map (unshare -U), root
-with no loop device (a container that has none), and a host that runs 32-bit
-programs through an emulator. There every script must pass, the cases that
+container, whose root is that user outside), a user namespace without any
+uid map (unshare -U), root with no loop device (a container that has none),
+and a host that runs 32-bit programs through an emulator. There every script must pass, the cases that
 cannot run there left out as skipped cases that say why; none may fail for
 the place.
 """
@@ -46,7 +46,7 @@ PLACES = {
         ("test_file_systems.py", [], NO_DEVICE_MOUNTS),
     ]),
     "root of a user namespace of another user": (
-        ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "unshare", "-Ur"], {}, [
+        [*progtest.ANOTHER_USER, "unshare", "-Ur"], {}, [
             ("test_frames.py", [], NO_SECOND_USER),
             ("test_file_systems.py", [], NO_DEVICE_MOUNTS),
         ]),
