@@ -25,7 +25,8 @@ BIN_DIR = None
 
 # The command prefix that runs 32-bit x86 programs on a host that cannot start
 # them itself (set by the build when it found such a host); empty elsewhere.
-RUN32 = os.environ.get("RUN32", "").split()
+# RUN32 names one program, the runner, taken whole: its path may hold blanks.
+RUN32 = [os.environ["RUN32"]] if os.environ.get("RUN32") else []
 
 # Time-outs only catch hangs; the sanitizer build runs several times slower, so
 # the build sets a factor that stretches every time-out of the tests.

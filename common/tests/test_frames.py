@@ -34,14 +34,18 @@ class BigStack(ProgramTestCase):
             with open(impostor, "w") as f:
                 f.write("#!/bin/sh\necho impostor\n")
             os.chmod(impostor, 0o755)
-            env = dict(os.environ, LD_PRELOAD=progtest.program("exec-swap.so"),
-                       SWAP_FROM=impostor, SWAP_TO=path,
-                       ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0")
-            p = subprocess.run([path, "100000"], input=b"x\n", capture_output=True,
-                               env=env, timeout=progtest.scaled(30),
-                               preexec_fn=progtest._limit_stack(8192))
-            with open(path) as f:
-                self.assertEqual(f.read(), "#!/bin/sh\necho impostor\n", "the swap did not happen")
+            # The loader splits LD_PRELOAD at blanks and colons, which the
+            # shim's own path may hold: it is named through a descriptor that
+            # the program (and its re-execution) inherits.
+            with open(progtest.program("exec-swap.so"), "rb") as shim:
+                env = dict(os.environ, LD_PRELOAD="/proc/self/fd/%d" % shim.fileno(),
+                           SWAP_FROM=impostor, SWAP_TO=path,
+                           ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0")
+                p = subprocess.run([path, "100000"], input=b"x\n", capture_output=True,
+                                   env=env, timeout=progtest.scaled(30), pass_fds=[shim.fileno()],
+                                   preexec_fn=progtest._limit_stack(8192))
+            with open(path, "rb") as f:
+                self.assertEqual(f.read(), b"#!/bin/sh\necho impostor\n", "the swap did not happen")
         self.assertEqual(p.returncode, 0, p.stderr.decode(errors="replace"))
         self.assertEqual(p.stdout.decode(), "soft %d\nname stack-probe\narg 100000\nstatic 7\nin x\n"
                                             "depth reached\n" % (256 * MIB))
