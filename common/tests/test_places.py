@@ -1,15 +1,24 @@
-"""The start-up tests on machines that lack what some of their cases need. Each
-place below is made here, around the test script, as the machine it stands
-for: root of a user namespace that maps no other user (a container run as
-root, unshare -Ur), the same made by another user (an unprivileged
-container, whose root is that user outside), a user namespace without any
-uid map (unshare -U), root with no loop device (a container that has none),
-and a host that runs 32-bit programs through an emulator. There every script must pass, the cases that
+"""The start-up tests on machines that lack what some of their cases need, and
+from wherever a checkout lies. Each place below is made here, around the
+test script, as the machine it stands for: root of a user namespace that maps
+no other user (a container run as root, unshare -Ur), the same made by
+another user (an unprivileged container, whose root is that user outside), a
+user namespace without any uid map (unshare -U), root with no loop device (a
+container that has none), a host that runs 32-bit programs through an
+emulator, a checkout in a private folder made under umask 077, a private
+temporary folder, and a checkout and temporary folder at paths that hold a
+blank and a non-ASCII letter. There every script must pass, the cases that
 cannot run there left out as skipped cases that say why; none may fail for
 the place.
+
+A place whose scripts run as another user gets what it needs in a folder of
+its own, which that user owns and can reach: a copy of the scripts, the test
+kit and the programs, and a temporary folder. It does not depend on whether
+that user may read the checkout or the caller's temporary folder.
 """
 
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -19,6 +28,7 @@ import progtest
 from progtest import ProgramTestCase
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
 
 # Runs its arguments in a mount namespace whose /dev holds the usual
 # character devices and no loop device ($keep: an empty folder to keep the
@@ -36,59 +46,180 @@ exec "$@"
 NO_SECOND_USER = [r"not_read_gets_the_stack .*\.\.\. skipped 'no second user \(uid 65534\) can be taken here: .+'"]
 NO_DEVICE_MOUNTS = [r"\(file_system='%s'\) \.\.\. skipped '.+'" % fs for fs in ("ext4", "btrfs")]
 
+OTHER_USERS_NAMESPACE = [*progtest.ANOTHER_USER, "unshare", "-Ur"]
+# A folder name with a blank and a non-ASCII letter.
+SPACED = "My Pr\u00f3jects"
+# An environment value that stands for the checkout's own 32-bit runner.
+OWN_RUNNER = object()
+
 # Each place: the command that makes it around a script, what the script's
 # environment gets on top, and the scripts run there (with the tests to run,
 # all when none are named), each with the lines that its output must hold
 # where it ran (the cases that this place must leave out, and say so).
+# checkout: where the scripts and programs lie (None: where they are;
+# "private": a copy in a folder of mode 700, every file only its owner's, as a
+# checkout made and built under umask 077; "spaced": a copy below a folder
+# named SPACED). tmpdir: the TMPDIR the scripts get (None: the caller's;
+# "private": a folder of mode 700; "spaced": a folder named SPACED).
 PLACES = {
-    "root of a user namespace": (["unshare", "-Ur"], {}, [
+    "root of a user namespace": dict(prefix=["unshare", "-Ur"], scripts=[
         ("test_frames.py", [], NO_SECOND_USER),
         ("test_file_systems.py", [], NO_DEVICE_MOUNTS),
     ]),
-    "root of a user namespace of another user": (
-        [*progtest.ANOTHER_USER, "unshare", "-Ur"], {}, [
-            ("test_frames.py", [], NO_SECOND_USER),
-            ("test_file_systems.py", [], NO_DEVICE_MOUNTS),
-        ]),
-    "user namespace without a uid map": (["unshare", "-U"], {}, [
+    "root of a user namespace of another user": dict(prefix=OTHER_USERS_NAMESPACE, scripts=[
+        ("test_frames.py", [], NO_SECOND_USER),
+        ("test_file_systems.py", [], NO_DEVICE_MOUNTS),
+    ]),
+    "user namespace without a uid map": dict(prefix=["unshare", "-U"], scripts=[
         ("test_frames.py", [], []),
         ("test_file_systems.py", [], []),
     ]),
-    "root without a loop device": (["unshare", "-m", "sh", "-euc", NO_LOOP_DEVICE, "sh"], {}, [
+    "root without a loop device": dict(prefix=["unshare", "-m", "sh", "-euc", NO_LOOP_DEVICE, "sh"], scripts=[
         ("test_file_systems.py", [], NO_DEVICE_MOUNTS),
     ]),
-    "a host that runs 32-bit programs through an emulator": ([], {"RUN32": "qemu-i386"}, [
+    "a host that runs 32-bit programs through an emulator": dict(env={"RUN32": "qemu-i386"}, scripts=[
         ("test_started_by_tools.py", ["StartedByTools.test_through_the_dynamic_loader"],
          [r"\(program='divisor-tally'\) \.\.\. skipped 'this host cannot start 32-bit programs .+'"]),
     ]),
+    "a checkout in a private folder made under umask 077": dict(checkout="private", scripts=[
+        ("test_frames.py", [], []),
+    ]),
+    "root of a user namespace of another user, the checkout private": dict(
+        prefix=OTHER_USERS_NAMESPACE, checkout="private", scripts=[
+            ("test_frames.py", [], NO_SECOND_USER),
+        ]),
+    "a private temporary folder": dict(tmpdir="private", scripts=[
+        ("test_frames.py", [], []),
+    ]),
+    "root of a user namespace of another user, the temporary folder private": dict(
+        prefix=OTHER_USERS_NAMESPACE, tmpdir="private", scripts=[
+            ("test_frames.py", [], NO_SECOND_USER),
+        ]),
+    # The 32-bit program runs through the checkout's own runner, whose path
+    # holds the blank too (where the host starts it natively, the runner
+    # starts it directly).
+    "a checkout and a temporary folder at paths with a blank and a non-ASCII letter": dict(
+        checkout="spaced", tmpdir="spaced", env={"RUN32": OWN_RUNNER}, scripts=[
+            ("test_frames.py", [], []),
+            ("test_counts.py", [], []),
+        ]),
 }
+
+
+def lay_out(folder, private=False):
+    """Copies what the scripts need into folder, as a checkout with its build
+    laid out there; returns its (scripts, test kit, bin, runner)."""
+    parts = {"tests": HERE, "testkit": os.path.dirname(os.path.abspath(progtest.__file__)),
+             "build/bin": progtest.BIN_DIR,
+             "build/testbin": os.path.join(os.path.dirname(progtest.BIN_DIR), "testbin"),
+             "tools": os.path.join(ROOT, "tools")}
+    for part, source in parts.items():
+        if os.path.isdir(source):
+            shutil.copytree(source, os.path.join(folder, part), symlinks=True,
+                            ignore=shutil.ignore_patterns("__pycache__"))
+    if private:
+        for top, dirs, files in os.walk(folder):
+            os.chmod(top, 0o700)
+            for name in files:
+                path = os.path.join(top, name)
+                if not os.path.islink(path):
+                    os.chmod(path, 0o700 if os.stat(path).st_mode & 0o111 else 0o600)
+    return (os.path.join(folder, "tests"), os.path.join(folder, "testkit"),
+            os.path.join(folder, "build/bin"), os.path.join(folder, "tools/run32"))
+
+
+def reachable_by_all(folder):
+    """True when every user can pass through folder and each folder above it."""
+    path = os.path.realpath(folder)
+    while True:
+        try:
+            if not os.stat(path).st_mode & 0o001:
+                return False
+        except OSError:
+            return False
+        if path == "/":
+            return True
+        path = os.path.dirname(path)
+
+
+def folder_for_another_user():
+    """A new folder that uid 65534 owns and can reach, or None where there is
+    no place for one."""
+    for parent in (tempfile.gettempdir(), "/tmp", "/var/tmp", "/dev/shm"):
+        if os.path.isdir(parent) and os.access(parent, os.W_OK) and reachable_by_all(parent):
+            folder = tempfile.mkdtemp(prefix="places-", dir=parent)
+            os.chown(folder, 65534, 65534)
+            return folder
+    return None
+
+
+def run_place(place):
+    """Runs the place's scripts; returns (place, why it cannot be made) or
+    (place, [(script, status, output, lines)...])."""
+    how = PLACES[place]
+    prefix, scripts = how.get("prefix", []), how["scripts"]
+    other_user = prefix[:len(progtest.ANOTHER_USER)] == progtest.ANOTHER_USER
+    with tempfile.TemporaryDirectory() as work:
+        keep = os.path.join(work, "keep")
+        os.mkdir(keep)
+        env = dict(os.environ, keep=keep)
+        tests, testkit, bin_dir, runner = (HERE, os.path.dirname(os.path.abspath(progtest.__file__)),
+                                           progtest.BIN_DIR, os.path.join(ROOT, "tools/run32"))
+        if how.get("checkout") == "private":
+            top = os.path.join(work, "private")
+            os.mkdir(top, 0o700)
+            tests, testkit, bin_dir, runner = lay_out(os.path.join(top, "checkout"), private=True)
+        elif how.get("checkout") == "spaced":
+            tests, testkit, bin_dir, runner = lay_out(os.path.join(work, SPACED, "checkout"))
+        if how.get("tmpdir") == "private":
+            env["TMPDIR"] = os.path.join(work, "tmp")
+            os.mkdir(env["TMPDIR"], 0o700)
+        elif how.get("tmpdir") == "spaced":
+            env["TMPDIR"] = os.path.join(work, SPACED + " tmp")
+            os.mkdir(env["TMPDIR"], 0o700)
+        for name, value in how.get("env", {}).items():
+            env[name] = runner if value is OWN_RUNNER else value
+        cwd = work
+        own = None
+        try:
+            if other_user:
+                # Another user may reach neither the checkout nor the caller's
+                # temporary folder: it gets copies in a folder of its own.
+                own = folder_for_another_user()
+                if own is None:
+                    return place, "no folder that uid 65534 can reach can be made here"
+                tests, testkit, bin_dir, _ = lay_out(os.path.join(own, "checkout"))
+                env["TMPDIR"] = os.path.join(own, "tmp")
+                os.mkdir(env["TMPDIR"], 0o700)
+                for top, dirs, files in os.walk(own):
+                    for name in [top] + [os.path.join(top, f) for f in files]:
+                        os.lchown(name, 65534, 65534)
+                cwd = own
+            env["PYTHONPATH"] = testkit
+            # The scripts run on this Python, or on the system's where the
+            # place's user may not start this one (it lies in root's home,
+            # say).
+            for python in (sys.executable, "/usr/bin/python3"):
+                trial = subprocess.run([*prefix, python, "-c", ""], capture_output=True, text=True,
+                                       env=env, cwd=cwd, timeout=progtest.scaled(60))
+                if trial.returncode == 0:
+                    break
+            else:
+                return place, "this machine cannot make it: %s" % trial.stderr.strip()[-300:]
+            ran = []
+            for script, names, lines in scripts:
+                p = subprocess.run([*prefix, python, os.path.join(tests, script), "--bin", bin_dir, *names],
+                                   capture_output=True, text=True, errors="replace", env=env, cwd=cwd,
+                                   timeout=progtest.scaled(500))
+                ran.append((script, p.returncode, p.stdout + p.stderr, lines))
+            return place, ran
+        finally:
+            if own:
+                shutil.rmtree(own, ignore_errors=True)
 
 
 class Places(ProgramTestCase):
     def test_the_start_up_tests_pass_wherever_they_run(self):
-        def run_place(place):
-            prefix, env, scripts = PLACES[place]
-            with tempfile.TemporaryDirectory() as keep:
-                env = dict(os.environ, keep=keep, **env)
-                # The scripts run on this Python, or on the system's where
-                # the place's user may not start this one (it lies in root's
-                # home, say).
-                for python in (sys.executable, "/usr/bin/python3"):
-                    trial = subprocess.run([*prefix, python, "-c", ""], capture_output=True, text=True,
-                                           env=env, timeout=progtest.scaled(60))
-                    if trial.returncode == 0:
-                        break
-                else:
-                    return place, "this machine cannot make it: %s" % trial.stderr.strip()[-300:]
-                ran = []
-                for script, tests, lines in scripts:
-                    p = subprocess.run([*prefix, python, os.path.join(HERE, script),
-                                        "--bin", progtest.BIN_DIR, *tests],
-                                       capture_output=True, text=True, errors="replace", env=env,
-                                       timeout=progtest.scaled(500))
-                    ran.append((script, p.returncode, p.stdout + p.stderr, lines))
-            return place, ran
-
         with ThreadPoolExecutor(max_workers=min(4, len(os.sched_getaffinity(0)))) as pool:
             for place, ran in pool.map(run_place, PLACES):
                 if isinstance(ran, str):
