@@ -44,11 +44,11 @@ duel() {
       "$(floor_reader untied numbers "$(answers_of "$BIN/duel-bayes" "$input")")" \
     floor "floor (synchronised, reads the replies, writes duel-probe's card lines in 64 KiB blocks)" \
       "$(floor_reader sync numbers "$(answers_of "$BIN/duel-probe" "$input")")" \
-    ref "duel-bayes" "$BIN/duel-bayes" \
-    prog "duel-probe" "$BIN/duel-probe" \
-    prog "duel-probe-short" "$BIN/duel-probe-short" \
-    prog "duel-twoline" "$BIN/duel-twoline" \
-    prog "duel-allsix" "$BIN/duel-allsix"
+    ref "duel-bayes" "$(cmd "$BIN/duel-bayes")" \
+    prog "duel-probe" "$(cmd "$BIN/duel-probe")" \
+    prog "duel-probe-short" "$(cmd "$BIN/duel-probe-short")" \
+    prog "duel-twoline" "$(cmd "$BIN/duel-twoline")" \
+    prog "duel-allsix" "$(cmd "$BIN/duel-allsix")"
 }
 
 # A three-largest bot (kind 7), each round's hand drawn from the kind's 162

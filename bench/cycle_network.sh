@@ -54,7 +54,7 @@ with open(out, "w") as f:
 PY
 }
 
-KEEP="env GLIBC_TUNABLES=glibc.malloc.trim_threshold=1073741824"
+KEEP=(env GLIBC_TUNABLES=glibc.malloc.trim_threshold=1073741824)
 KEPT="cycle-network-heavy (trim threshold 1 GiB: freed memory kept)"
 
 floor_of() {  # floor_of <input>: the floor with cycle-network's answers
@@ -68,10 +68,10 @@ input=$WORK/cycle_complete_random.txt
 make_input "$input" complete random
 compare "complete graph on 16 vertices, random weights" "$input" --runs 3 -- \
   floor "floor (untied, reads, writes the answer in 64 KiB blocks)" "$(floor_of "$input")" \
-  ref "cycle-network" "$BIN/cycle-network" \
-  prog "cycle-network-heavy" "$BIN/cycle-network-heavy" \
-  prog "$KEPT" "$KEEP $BIN/cycle-network-heavy" \
-  slow "cycle-subsets" "$BIN/cycle-subsets"
+  ref "cycle-network" "$(cmd "$BIN/cycle-network")" \
+  prog "cycle-network-heavy" "$(cmd "$BIN/cycle-network-heavy")" \
+  prog "$KEPT" "$(cmd "${KEEP[@]}" "$BIN/cycle-network-heavy")" \
+  slow "cycle-subsets" "$(cmd "$BIN/cycle-subsets")"
 
 # The complete graph with all weights equal: no pass skips an edge, so every
 # pass reaches every simple path from its start vertex; the reference's
@@ -80,8 +80,8 @@ input=$WORK/cycle_complete_equal.txt
 make_input "$input" complete equal
 compare "complete graph on 16 vertices, equal weights" "$input" --runs 3 -- \
   floor "floor (untied, reads, writes the answer in 64 KiB blocks)" "$(floor_of "$input")" \
-  ref "cycle-network" "$BIN/cycle-network" \
-  prog "cycle-network-heavy" "$BIN/cycle-network-heavy"
+  ref "cycle-network" "$(cmd "$BIN/cycle-network")" \
+  prog "cycle-network-heavy" "$(cmd "$BIN/cycle-network-heavy")"
 
 # Four sparse graphs (a random spanning tree and 2 or 4 more edges): the
 # search reaches few states, so filling or making the path table is nearly
@@ -90,7 +90,7 @@ input=$WORK/cycle_sparse.txt
 make_input "$input" sparse 4
 compare "4 sparse graphs on 16 vertices (17 and 19 edges)" "$input" --runs 3 -- \
   floor "floor (untied, reads, writes the answers in 64 KiB blocks)" "$(floor_of "$input")" \
-  ref "cycle-network" "$BIN/cycle-network" \
-  prog "cycle-network-heavy" "$BIN/cycle-network-heavy" \
-  prog "$KEPT" "$KEEP $BIN/cycle-network-heavy" \
-  prog "cycle-subsets" "$BIN/cycle-subsets"
+  ref "cycle-network" "$(cmd "$BIN/cycle-network")" \
+  prog "cycle-network-heavy" "$(cmd "$BIN/cycle-network-heavy")" \
+  prog "$KEPT" "$(cmd "${KEEP[@]}" "$BIN/cycle-network-heavy")" \
+  prog "cycle-subsets" "$(cmd "$BIN/cycle-subsets")"

@@ -21,4 +21,4 @@ input=$WORK/divisor_tally_1e5.txt
 make_input "$input" gen
 compare "10^5 numbers near 2^63 - 1" "$input" --runs 3 -- \
   floor "floor (32-bit, stdio, reads, writes the answers in 64 KiB blocks)" "$(floor_reader32 stdio numbers "$(answers_of "$BIN/divisor-tally" "$input")")" \
-  ref "divisor-tally" "$BIN/divisor-tally"
+  ref "divisor-tally" "$(cmd "$BIN/divisor-tally")"

@@ -1,16 +1,25 @@
 # Shared helpers for the benchmark scripts; source it from bench/<problem>.sh.
 #
+# A command is handed to compare as one string of shell-quoted words (every
+# word in single quotes, made by cmd), so that paths and arguments with blanks
+# or any other letters stay whole words on their way to the programs.
+#
 #   bench_setup "<time on 8 cores>" "<time on 2 cores>"
 #       says what runs and for how long, runs the set-up (which also installs
 #       hyperfine, prlimit and GNU time when missing), builds build/ and the floor readers, starts this script's
 #       results file, and at the end says how long the script took, set-up and
-#       build apart.
+#       build apart, and ends the script with a failure where a program could
+#       not be started.
 #   make_input <file> <generator function> [args...]
 #       runs "<generator function> <file> args..." unless the file was already
 #       made by the same function body with the same arguments.
 #   answers_of <program> <input>
-#       the path of a file with the program's answers to the input, made again
-#       when the input or the program is newer.
+#       the path of a file with the program's answers to the input (a program
+#       path), made again when the input or the program is newer.
+#   cmd <program> [args...]
+#       the command that runs the program with those arguments.
+#   cmd_reading <file> <program> [args...]
+#       the same command reading <file> instead of the compared input.
 #   floor_reader <sync|untied|stdio> <numbers|words> [answers file]
 #       the command of the input floor: a reader of every token of the input
 #       with that stream set-up and, given an answers file, the writer of those
@@ -22,7 +31,13 @@
 #       line each (bench/tools/compare.py says how): role floor, ref (the
 #       problem's reference), prog, or slow (runs once, capped). 32-bit
 #       programs run through the host's 32-bit runner where it needs one. A
-#       command that ends with "< <file>" reads that file instead of <input>.
+#       program that cannot be started (not found, not executable) gets a line
+#       that says so, the script goes on with its other comparisons and ends
+#       with status 1.
+#   measured <command> [args...]
+#       runs a tool that measures programs (compare.py, merge_live.py): its
+#       status NOT_STARTED_STATUS counts as above, any other failure stops the
+#       script.
 set -euo pipefail
 BENCH_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BIN=${BIN:-$BENCH_ROOT/build/bin}
@@ -44,16 +59,30 @@ bench_setup() {
   fi
   BENCH_BUILT=$SECONDS
   # Set-up has said which kind of host this is; 32-bit floors run as the
-  # 32-bit programs do.
-  RUN32=$(bash "$BENCH_ROOT/tools/host32.sh" runner)
+  # 32-bit programs do. The runner is one word: its path may hold blanks.
+  local runner
+  runner=$(bash "$BENCH_ROOT/tools/host32.sh" runner)
+  RUN32=()
+  if [ -n "$runner" ]; then RUN32=("$runner"); fi
   : >"$RESULTS"
   trap 'took' EXIT
 }
 
+# The status with which compare.py and merge_live.py end when a program of
+# theirs could not be started; the number of such runs of this script.
+NOT_STARTED_STATUS=3
+NOT_STARTED=0
+
 took() {
+  local rc=$?
   local setup=$(( ${BENCH_BUILT:-$SECONDS} - BENCH_START ))
   echo "$SCRIPT_NAME: took $(duration $(( SECONDS - BENCH_START - setup ))) after" \
     "$(duration $setup) of set-up and build"
+  if [ "$NOT_STARTED" -gt 0 ]; then
+    echo "$SCRIPT_NAME: failed: in $NOT_STARTED of its comparisons a program could not be" \
+      "started (see its line above)" >&2
+    [ "$rc" -ne 0 ] || exit 1
+  fi
 }
 
 duration() {  # duration <seconds>: "42 s" or, from 90 s on, "3 min"
@@ -74,17 +103,46 @@ make_input() {
 
 answers_of() {
   local prog=$1 input=$2
-  local out=$input.$(basename "${prog%% *}").answers
-  if [ ! -f "$out" ] || [ "$input" -nt "$out" ] || [ "${prog%% *}" -nt "$out" ]; then
-    # shellcheck disable=SC2046
-    $(command_of "$prog") <"$input" >"$out.part" 2>/dev/null
+  local out
+  out=$input.$(basename "$prog").answers
+  if [ ! -f "$out" ] || [ "$input" -nt "$out" ] || [ "$prog" -nt "$out" ]; then
+    local run=("$prog")
+    if is_32_bit "$prog"; then run=(${RUN32[@]+"${RUN32[@]}"} "$prog"); fi
+    if ! "${run[@]}" <"$input" >"$out.part" 2>/dev/null; then
+      # No answers to keep: the program's own line in compare says why.
+      rm -f "$out.part"
+      echo "$SCRIPT_NAME: $prog gave no answers to $input: its floor writes none" >&2
+      echo /dev/null
+      return 0
+    fi
     mv "$out.part" "$out"
   fi
   echo "$out"
 }
 
+is_32_bit() {  # is_32_bit <file>: an ELF file of class 32
+  [ -f "$1" ] && [ -r "$1" ] && [ "$(head -c5 "$1" | od -An -tx1 | tr -d ' \n')" = 7f454c4601 ]
+}
+
+# cmd <word>...: the words, each in single quotes (a quote within a word as
+# '\''), one string that Python's shlex.split and sh both take apart into
+# exactly those words.
+cmd() {
+  local quoted=() word q="'"
+  for word in "$@"; do
+    quoted+=("'${word//$q/$q\\$q$q}'")
+  done
+  printf '%s\n' "${quoted[*]}"
+}
+
+# cmd_reading <file> <word>...: the command reading <file>.
+cmd_reading() {
+  local file=$1; shift
+  printf '%s < %s\n' "$(cmd "$@")" "$(cmd "$file")"
+}
+
 floor_reader() {
-  echo "$WORK/floor-reader $*"
+  cmd "$WORK/floor-reader" "$@"
 }
 
 # floor_reader32 ...: the same floor as a 32-bit program, for 32-bit programs.
@@ -93,18 +151,16 @@ floor_reader32() {
   if [ ! -x "$WORK/floor-reader32" ] || [ "$src" -nt "$WORK/floor-reader32" ]; then
     g++ -m32 -O2 -o "$WORK/floor-reader32" "$src"
   fi
-  echo "$WORK/floor-reader32 $*"
+  cmd "$WORK/floor-reader32" "$@"
 }
 
-# The program command is used as it stands (a path, optionally with arguments);
-# 32-bit programs run through the host's 32-bit runner when it needs one.
-command_of() {
-  local prog=$1
-  if [ -n "${RUN32:-}" ] && [ -f "${prog%% *}" ] && \
-     [ "$(od -An -j4 -N1 -tu1 "${prog%% *}" | tr -d ' ')" = 1 ]; then
-    echo "$RUN32 $prog"
-  else
-    echo "$prog"
+measured() {
+  local rc=0
+  "$@" || rc=$?
+  if [ "$rc" -eq "$NOT_STARTED_STATUS" ]; then
+    NOT_STARTED=$(( NOT_STARTED + 1 ))
+  elif [ "$rc" -ne 0 ]; then
+    return "$rc"
   fi
 }
 
@@ -115,10 +171,10 @@ compare() {
   shift
   local entries=()
   while [ $# -ge 3 ]; do
-    entries+=("$1" "$2" "$(command_of "$3")")
+    entries+=("$1" "$2" "$3")
     shift 3
   done
-  python3 "$BENCH_ROOT/bench/tools/compare.py" --input "$input" --title "$title" \
-    --results "$RESULTS" --script "$SCRIPT_NAME" --emulated "${RUN32:-}" --bin "$BIN" \
-    "${opts[@]}" "${entries[@]}"
+  measured python3 "$BENCH_ROOT/bench/tools/compare.py" --input "$input" --title "$title" \
+    --results "$RESULTS" --script "$SCRIPT_NAME" --emulated "${RUN32[0]:-}" --bin "$BIN" \
+    ${opts[@]+"${opts[@]}"} "${entries[@]}"
 }

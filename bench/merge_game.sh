@@ -121,13 +121,13 @@ file_game() {
       "$(floor_reader untied words "$answers")" \
     floor "floor (synchronised, as merge-game reads; reads its input, writes its lines in 64 KiB blocks)" \
       "$(floor_reader sync words "$answers")" \
-    ref "merge-game" "$BIN/merge-game" \
-    prog "merge-game-fixedtarget (merge-game's input)" "$BIN/merge-game-fixedtarget" \
-    prog "merge-game-quickdone (its own input)" "$BIN/merge-game-quickdone < ${in}_quickdone.txt" \
-    prog "merge-game-firstside (its own input)" "$BIN/merge-game-firstside < ${in}_firstside.txt" \
-    prog "merge-game-joinall (its own input)" "$BIN/merge-game-joinall < ${in}_joinall.txt" \
-    prog "merge-game-secondside (the second player's input)" "$BIN/merge-game-secondside < ${in}_bob.txt" \
-    prog "merge-game-increment (the second player's input)" "$BIN/merge-game-increment < ${in}_bob.txt"
+    ref "merge-game" "$(cmd "$BIN/merge-game")" \
+    prog "merge-game-fixedtarget (merge-game's input)" "$(cmd "$BIN/merge-game-fixedtarget")" \
+    prog "merge-game-quickdone (its own input)" "$(cmd_reading "${in}_quickdone.txt" "$BIN/merge-game-quickdone")" \
+    prog "merge-game-firstside (its own input)" "$(cmd_reading "${in}_firstside.txt" "$BIN/merge-game-firstside")" \
+    prog "merge-game-joinall (its own input)" "$(cmd_reading "${in}_joinall.txt" "$BIN/merge-game-joinall")" \
+    prog "merge-game-secondside (the second player's input)" "$(cmd_reading "${in}_bob.txt" "$BIN/merge-game-secondside")" \
+    prog "merge-game-increment (the second player's input)" "$(cmd_reading "${in}_bob.txt" "$BIN/merge-game-increment")"
 }
 
 # The sum on a '1': merge-game, fixedtarget, firstside and joinall write
@@ -168,7 +168,7 @@ PY
 }
 
 live() {  # live <title> <tests file>
-  python3 "$BENCH_ROOT/bench/tools/merge_live.py" --tests "$2" --title "$1" --bin "$BIN" \
+  measured python3 "$BENCH_ROOT/bench/tools/merge_live.py" --tests "$2" --title "$1" --bin "$BIN" \
     --cap 10 --results "$RESULTS" --script "$SCRIPT_NAME" \
     ref merge-game slow merge-game-fixedtarget slow merge-game-quickdone
 }

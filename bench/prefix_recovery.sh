@@ -24,5 +24,5 @@ input=$WORK/prefix_recovery_1e6.txt
 make_input "$input" gen
 compare "one test, n = 10^6" "$input" -- \
   floor "floor (untied, reads, writes the answers in 64 KiB blocks)" "$(floor_reader untied numbers "$(answers_of "$BIN/prefix-multiset" "$input")")" \
-  ref "prefix-multiset" "$BIN/prefix-multiset" \
-  prog "prefix-counting" "$BIN/prefix-counting"
+  ref "prefix-multiset" "$(cmd "$BIN/prefix-multiset")" \
+  prog "prefix-counting" "$(cmd "$BIN/prefix-counting")"

@@ -53,9 +53,9 @@ bench_input() {
   make_input "$input" gen "$1"
   compare "$2" "$input" --runs 3 --cpu-cap 15 -- \
     floor "$4" "$(floor_of "$input")" \
-    ref "range-sweep" "$BIN/range-sweep" \
-    "$3" "range-count-ordered" "$BIN/range-count-ordered" \
-    "$3" "range-count-unordered" "$BIN/range-count-unordered"
+    ref "range-sweep" "$(cmd "$BIN/range-sweep")" \
+    "$3" "range-count-ordered" "$(cmd "$BIN/range-count-ordered")" \
+    "$3" "range-count-unordered" "$(cmd "$BIN/range-count-unordered")"
 }
 
 # Random ranges, a third of the array long on average: about 3 * 10^9 map

@@ -54,8 +54,8 @@ run_shape() {  # run_shape <title> <input>
           "$(floor_reader untied numbers "$exact")" \
     floor "floor (sync, as graft-exact reads; writes the answers in 64 KiB blocks)" \
           "$(floor_reader sync numbers "$exact")" \
-    ref "graft-exact" "$BIN/graft-exact" \
-    prog "graft-sampled (budget: 1 s of process time per test)" "$BIN/graft-sampled"
+    ref "graft-exact" "$(cmd "$BIN/graft-exact")" \
+    prog "graft-sampled (budget: 1 s of process time per test)" "$(cmd "$BIN/graft-sampled")"
   got=$(prlimit --cpu=60 --as=$((4 << 30)) "$BIN/graft-sampled" <"$2")
   same=$(paste -d' ' "$exact" <(echo "$got") | awk '$1 == $2' | wc -l)
   echo "  graft-sampled's answers in one more run: $same of $(wc -l <"$exact") equal to graft-exact's"

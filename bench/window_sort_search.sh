@@ -122,14 +122,14 @@ searches() {
   local entries=(
     floor "floor (untied, reads, writes window-search's answers in 64 KiB blocks)"
           "$(floor_reader untied numbers "$(answers_of "$BIN/window-search" "$input")")"
-    ref "window-tables" "$BIN/window-tables")
+    ref "window-tables" "$(cmd "$BIN/window-tables")")
   local prog role
   for prog in window-search window-search-wide window-search-wider window-search-stride \
               window-shuffled window-shuffled-twin window-shuffled-keyed window-roomy-mixed \
               window-snug window-roomy window-roomy-keyed; do
     role=prog
     [[ $slow == *" $prog "* ]] && role=slow
-    entries+=("$role" "$prog" "$BIN/$prog")
+    entries+=("$role" "$prog" "$(cmd "$BIN/$prog")")
   done
   compare "$title" "$input" "$@" -- "${entries[@]}"
 }

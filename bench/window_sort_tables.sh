@@ -46,8 +46,8 @@ tables() {  # tables <title> <input> [compare options]: the two programs on one 
   compare "$title" "$input" "$@" -- \
     floor "floor (sync, reads, writes window-tables' answers in 64 KiB blocks)" \
           "$(floor_reader sync numbers "$(answers_of "$BIN/window-tables" "$input")")" \
-    ref "window-tables" "$BIN/window-tables" \
-    prog "window-smallk" "$BIN/window-smallk"
+    ref "window-tables" "$(cmd "$BIN/window-tables")" \
+    prog "window-smallk" "$(cmd "$BIN/window-smallk")"
 }
 
 # One long array per window length and order. Reversed is the heaviest order:

@@ -87,7 +87,7 @@ shape() {
     role=prog
     [ "$p" = chain-twokey ] && role=ref
     for s in "$@"; do [ "$p" = "$s" ] && role=slow; done
-    entries+=("$role" "$p" "$BIN/$p")
+    entries+=("$role" "$p" "$(cmd "$BIN/$p")")
   done
   compare "$title" "$input" "${opts[@]}" -- "${entries[@]}"
 }

@@ -21,4 +21,4 @@ input=$WORK/xor_levelling_1e5.txt
 make_input "$input" gen
 compare "one array, n = 10^5" "$input" --runs 3 -- \
   floor "floor (untied, reads, writes the operations in 64 KiB blocks)" "$(floor_reader untied numbers "$(answers_of "$BIN/xor-levelling" "$input")")" \
-  ref "xor-levelling" "$BIN/xor-levelling"
+  ref "xor-levelling" "$(cmd "$BIN/xor-levelling")"

@@ -2,12 +2,19 @@
 """Runs the programs of one benchmark input side by side and prints one line each.
 
   compare.py --input FILE --title TEXT [--runs N] [--cpu-cap S] [--mem-cap GIB]
-             [--results FILE] [--script NAME] [--bin DIR] [--emulated PREFIX]
+             [--results FILE] [--script NAME] [--bin DIR] [--emulated RUNNER]
              ROLE LABEL COMMAND [ROLE LABEL COMMAND ...]
 
-A COMMAND that ends with "< FILE" reads FILE instead of the --input file: the
+A COMMAND is a string of shell words (as shlex.split takes them apart; quote
+every word that holds blanks), never a string to split at blanks. One that
+ends with the words "<" and FILE reads FILE instead of the --input file: the
 programs of an interactive problem can be set side by side on the same tests
 even where each one's input also holds the peer's lines written for it.
+
+RUNNER is the path of the host's runner of 32-bit programs (user-mode
+emulation), one word: a command whose first word is a 32-bit program that may
+be started runs through it, and a command that starts with it already runs
+under emulation.
 
 ROLE is one of
   floor  the input floor: a reader with the program's stream set-up (and, where
@@ -24,6 +31,13 @@ hard limit, whose SIGKILL only follows where that signal is caught or ignored,
 CPU_GRACE seconds above it), and, only to catch a run that waits for ever, its
 wall time.
 
+A command that cannot be started at all (its program not found, or not
+executable: GNU time's "cannot run" report with its status 126 or 127, or the
+same error from starting it directly) is no measurement: its line says that it
+could not be started, its row has the verdict not-started, it is not timed
+further, and the script ends with status NOT_STARTED_STATUS once every command
+has had its line.
+
 First every command runs once (the probe): that run says whether it finished
 and what stopped it if not, and gives the peak resident memory (as GNU time
 reports it for the command, where it is installed). Then the floor,
@@ -39,7 +53,7 @@ Each line also goes to the results file (--results), one row of tab-separated
 fields: script, title, label, role, verdict, CPU time, peak MiB, ratio to the
 reference, why it stopped, program, changed run. Program is the deliverable
 (the name of a file in --bin) where the command is exactly that file, with or
-without arguments, after the prefix of --emulated: the program as shipped.
+without arguments, after the runner of --emulated: the program as shipped.
 Changed run is that name where the command runs the deliverable otherwise (under
 env, a wrapper, ...): its rows are not the program as shipped. Both are empty
 for a command that runs no deliverable (the floors).
@@ -66,6 +80,12 @@ ROLES = ("floor", "ref", "prog", "slow")
 # process: the peak that wait4 reports for a child of this script also counts
 # the pages of this Python process that the child held before its exec.
 PEAK_TOOL = "/usr/bin/time"
+# What a command that could not be started ends with under PEAK_TOOL (126: not
+# executable, 127: not found), after PEAK_TOOL's report "cannot run ...".
+NOT_RUN_STATUSES = (126, 127)
+NOT_RUN_REPORT = ": cannot run "
+# This script's status when a command could not be started.
+NOT_STARTED_STATUS = 3
 
 
 def parse(argv):
@@ -77,7 +97,7 @@ def parse(argv):
     ap.add_argument("--mem-cap", type=float, default=4.0, help="GiB")
     ap.add_argument("--results", default="")
     ap.add_argument("--script", default="")
-    ap.add_argument("--emulated", default="", help="prefix of commands under emulation")
+    ap.add_argument("--emulated", default="", help="the runner of 32-bit programs (one path)")
     ap.add_argument("--bin", default="", help="folder of the deliverables")
     ap.add_argument("entries", nargs="+")
     args = ap.parse_args(argv)
@@ -90,9 +110,33 @@ def parse(argv):
             ap.error("unknown role %r" % role)
         words, own_input = shlex.split(cmd), args.input
         if len(words) > 2 and words[-2] == "<":
-            cmd, own_input = shlex.join(words[:-2]), words[-1]
-        entries.append({"role": role, "label": label, "cmd": cmd, "input": own_input})
+            words, own_input = words[:-2], words[-1]
+        if not words:
+            ap.error("empty command for %r" % label)
+        entries.append({"role": role, "label": label, "words": with_runner(words, args.emulated),
+                        "input": own_input})
     return args, entries
+
+
+def is_32_bit(path):
+    """True for a readable ELF file of class 32 (an i386 program)."""
+    try:
+        with open(path, "rb") as f:
+            return f.read(5) == b"\x7fELF\x01"
+    except OSError:
+        return False
+
+
+def with_runner(words, runner):
+    """The command's words, through the 32-bit runner where its program is a
+    32-bit one that may be started (one that may not fails to start as it is)."""
+    if runner and words[0] != runner and is_32_bit(words[0]) and os.access(words[0], os.X_OK):
+        return [runner] + words
+    return words
+
+
+def emulated(args, entry):
+    return bool(args.emulated) and entry["words"][0] == args.emulated
 
 
 def wall_cap(cpu_cap):
@@ -119,18 +163,20 @@ def over_cpu(rc, cpu, cpu_cap):
     return rc == -signal.SIGXCPU or (rc == -signal.SIGKILL and bool(cpu) and cpu >= cpu_cap)
 
 
-def deliverable(words, bin_dir, emulated=""):
-    """(program, changed run) of a command, as the results file has them (see
-    the top of this file)."""
-    prefix = shlex.split(emulated)
-    if prefix and words[:len(prefix)] == prefix:
-        words = words[len(prefix):]
+def deliverable(words, bin_dir, runner=""):
+    """(program, changed run) of a command (its words), as the results file has
+    them (see the top of this file)."""
+    if runner and words[:1] == [runner]:
+        words = words[1:]
     if not bin_dir:
         return "", ""
     home = os.path.realpath(bin_dir)
 
     def shipped(word):
-        return os.path.dirname(os.path.realpath(word)) == home and os.path.isfile(word)
+        # A path into the folder, a file there or one that is missing (a
+        # program that could not be started is still named).
+        return os.sep in word and os.path.dirname(os.path.realpath(word)) == home and \
+            not os.path.isdir(word)
     if words and shipped(words[0]):
         return os.path.basename(words[0]), ""
     return "", next((os.path.basename(w) for w in words if shipped(w)), "")
@@ -144,7 +190,7 @@ def append_results(path, rows):
 
 
 def mem_cap_bytes(args, entry):
-    if args.emulated and entry["cmd"].startswith(args.emulated):
+    if emulated(args, entry):
         return None
     return int(args.mem_cap * (1 << 30))
 
@@ -167,13 +213,18 @@ def probe(args, entry):
 
     with open(entry["input"], "rb") as stdin, tempfile.TemporaryFile() as err, \
             tempfile.NamedTemporaryFile(mode="r") as peak:
-        argv = shlex.split(entry["cmd"])
+        argv = entry["words"]
         if os.path.exists(PEAK_TOOL):
             argv = [PEAK_TOOL, "-f", "%M", "-o", peak.name, "--"] + argv
         start = time.monotonic()
-        proc = subprocess.Popen(argv, stdin=stdin,
-                                stdout=subprocess.DEVNULL, stderr=err,
-                                preexec_fn=limits, start_new_session=True)
+        try:
+            proc = subprocess.Popen(argv, stdin=stdin,
+                                    stdout=subprocess.DEVNULL, stderr=err,
+                                    preexec_fn=limits, start_new_session=True)
+        except (FileNotFoundError, PermissionError) as e:
+            entry.update(verdict="not-started", why="could not be started: %s: %s" % (
+                argv[0], e.strerror), peak_kib=0)
+            return
         walled = threading.Event()
 
         def kill():
@@ -204,6 +255,9 @@ def probe(args, entry):
 
 def verdict(args, e):
     rc, err = e["rc"], e["stderr"]
+    report = first_line(err, NOT_RUN_REPORT)
+    if rc in NOT_RUN_STATUSES and report.startswith(PEAK_TOOL + NOT_RUN_REPORT):
+        return "not-started", "could not be started: %s" % report[len(PEAK_TOOL + NOT_RUN_REPORT):]
     if e["walled"]:
         return "over-wall", "over the cap: wall time over %d s (a guard against waiting for ever; CPU time %s)" % (
             wall_cap(args.cpu_cap), "%.1f s" % e["cpu"])
@@ -232,8 +286,8 @@ def hyperfine_round(args, entries, order):
     commands = []
     for i in order:
         e = entries[i]
-        caps = shlex.join(prlimit_words(args.cpu_cap, mem_cap_bytes(args, e)))
-        commands.append("%s %s < %s" % (caps, e["cmd"], shlex.quote(e["input"])))
+        words = prlimit_words(args.cpu_cap, mem_cap_bytes(args, e)) + e["words"]
+        commands.append("%s < %s" % (shlex.join(words), shlex.quote(e["input"])))
     with tempfile.NamedTemporaryFile(suffix=".json") as out:
         subprocess.run(["hyperfine", "--runs", "1", "--ignore-failure", "--style", "none",
                         "--output", "null", "--export-json", out.name, *commands],
@@ -301,8 +355,10 @@ def main(argv):
              "%.4f" % e["cpu_med"] if e.get("cpu_med") is not None else "",
              "%.1f" % (e["peak_kib"] / 1024),
              r_ref.split()[0][1:] if r_ref.startswith("x") else "",
-             e["why"], *deliverable(shlex.split(e["cmd"]), args.bin, args.emulated)]
+             e["why"], *deliverable(e["words"], args.bin, args.emulated)]
             for e, r_ref in rows])
+    if any(e["verdict"] == "not-started" for e in entries):
+        sys.exit(NOT_STARTED_STATUS)
 
 
 def human_size(n):

@@ -27,6 +27,11 @@ memory, its CPU time as a ratio to the reference's on the same tests (ROLE
 ref; the others are slow, or prog), and how each test ended. Rows go to the
 results file in compare.py's format with three more fields: the rounds, the
 player's own CPU time (a stopped run's too) and the wall-time cap in seconds.
+
+A player that cannot be started (not built, or not executable) is no
+measurement, as in compare.py: its line says that it could not be started, its
+row has the verdict not-started, and the script ends with compare.py's
+NOT_STARTED_STATUS once every player has had its line.
 """
 
 import argparse
@@ -44,6 +49,9 @@ import interactor  # noqa: E402
 import progtest  # noqa: E402
 
 MIN_CPU = 0.01
+# prlimit's status and report where it cannot start the player it is to become
+# (126: not executable, 127: not found).
+NOT_RUN_REPORT = "prlimit: failed to execute "
 
 
 class CapReached(interactor.PeerError):
@@ -143,7 +151,17 @@ def cpu_time(usage):
     return usage.ru_utime + usage.ru_stime
 
 
+def not_started(name, why):
+    return {"name": name, "rounds": 0, "wall": 0.0, "cpu": 0.0, "interactor_cpu": 0.0,
+            "peak_kib": 0, "outcomes": [], "verdict": "not-started",
+            "why": "could not be started: %s" % why}
+
+
 def live_game(args, tests, name):
+    try:
+        progtest.program(name)
+    except FileNotFoundError:
+        return not_started(name, "%s: No such file or directory" % os.path.join(args.bin, name))
     interactor.Player = capped_player(int(args.cpu_cap), int(args.mem_cap * (1 << 30)))
     strategy = HoldOrWin(args.cap)
     before = [resource.getrusage(who) for who in (resource.RUSAGE_CHILDREN, resource.RUSAGE_SELF)]
@@ -158,7 +176,10 @@ def live_game(args, tests, name):
            "peak_kib": interactor.Player.peak_kib, "outcomes": result.outcomes, "why": ""}
     played = "%d round%s played, the player's own CPU time %.1f s (the test interactor's %.1f s)" % (
         strategy.rounds, "" if strategy.rounds == 1 else "s", cpu, own)
-    if strategy.capped:
+    report = compare.first_line(result.err, NOT_RUN_REPORT)
+    if result.rc in compare.NOT_RUN_STATUSES and report.startswith(NOT_RUN_REPORT):
+        row.update(not_started(name, report[len(NOT_RUN_REPORT):]))
+    elif strategy.capped:
         row["verdict"] = "over-wall"
         row["why"] = "over the cap: still playing after %g s of wall time, %s" % (args.cap, played)
     elif compare.over_cpu(result.rc, cpu, args.cpu_cap):
@@ -228,9 +249,11 @@ def main(argv):
             [args.script, args.title, r["name"], r["role"], r["verdict"],
              "%.4f" % r["cpu"] if r["verdict"] == "ok" else "",
              "%.1f" % (r["peak_kib"] / 1024), r["ratio"], r["why"],
-             *compare.deliverable([progtest.program(r["name"])], args.bin),
+             *compare.deliverable([os.path.join(progtest.BIN_DIR, r["name"])], args.bin),
              r["rounds"], "%.4f" % r["cpu"], "%g" % args.cap]
             for r in rows])
+    if any(r["verdict"] == "not-started" for r in rows):
+        sys.exit(compare.NOT_STARTED_STATUS)
 
 
 if __name__ == "__main__":

@@ -9,6 +9,10 @@ cap, or took at least LARGE times the reference's CPU time on the same input;
 memory limit exceeded when a run went over the memory cap. Wrong answers are
 the tests' business: the benchmarks only say how fast such a program is.
 
+A run that could not be started (verdict not-started: the program not found,
+or not executable) shows nothing at all: a program with such a row is named
+as not measured there, whatever its other rows show.
+
 A wall-time cap is no such evidence by itself: a live game (merge_live.py) is
 stopped at its wall-time cap by the test interactor, whose own time takes most
 of it, and compare.py's wall-time guard only catches a run that waits. A live
@@ -82,7 +86,8 @@ def load_results(folder):
 
 def shown(rows):
     """What the rows show, as (CPU time over, wall time over, memory over,
-    other stops, ratio rows from the largest down, live games). A live game
+    other stops, ratio rows from the largest down, live games, runs that could
+    not be started). A live game
     that ended or was stopped by its wall-time cap is only among the live
     games, and its ratio there; the reference's own live games are not."""
     games = [r for r in rows if r["live"] and r["verdict"] in ("ok", "over-wall") and
@@ -93,7 +98,8 @@ def shown(rows):
     over_mem = [r for r in rest if r["verdict"] == "over-mem"]
     stopped = [r for r in rest if r["verdict"] in ("assertion", "signal", "status")]
     ratios = sorted((r for r in rest if r["ratio"] is not None), key=lambda r: -r["ratio"])
-    return over_cpu, over_wall, over_mem, stopped, ratios, games
+    not_started = [r for r in rest if r["verdict"] == "not-started"]
+    return over_cpu, over_wall, over_mem, stopped, ratios, games, not_started
 
 
 def named(row):
@@ -152,15 +158,17 @@ def game(row):
 def evidence(rows):
     """(ratio, text) of the rows' ratios to the reference, live games'
     included, from the largest down."""
-    _, _, _, _, ratios, games = shown(rows)
+    _, _, _, _, ratios, games, _ = shown(rows)
     found = [(r["ratio"], times_ref(r)) for r in ratios] + \
         [(own_ratio(r), game(r)) for r in games if own_ratio(r) is not None]
     return sorted(found, key=lambda e: -e[0])
 
 
 def describe(rows):
-    over_cpu, over_wall, over_mem, stopped, ratios, games = shown(rows)
+    over_cpu, over_wall, over_mem, stopped, ratios, games, not_started = shown(rows)
     parts = []
+    if not_started:
+        parts.append("%s (%s)" % (not_started[0]["why"], listing(not_started)))
     if over_cpu:
         parts.append("over the CPU-time cap on %s" % listing(over_cpu))
     if over_wall:
@@ -183,7 +191,9 @@ def describe(rows):
 
 
 def agreement(kind, rows):
-    over_cpu, over_wall, over_mem, stopped, ratios, games = shown(rows)
+    over_cpu, over_wall, over_mem, stopped, ratios, games, not_started = shown(rows)
+    if not_started:
+        return "NOT MEASURED: a run could not be started (run the script again once it can)"
     found = evidence(rows)
     large = [e for e in found if e[0] >= LARGE]
     walled = over_wall + [r for r in games if r["verdict"] == "over-wall"]
