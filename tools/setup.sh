@@ -28,10 +28,13 @@ flock 9
 install_missing g++ g++-multilib cmake make python3 libabsl-dev valgrind gdb strace btrfs-progs e2fsprogs
 # Messages go to standard error, so that what a caller prints on standard
 # output stands alone.
-if ! bash "$here/host32.sh" check >/dev/null; then
-  bash "$here/host32.sh" check >&2 || true
-  install_missing qemu-user
-fi
+host=0
+kind=$(bash "$here/host32.sh" check) || host=$?
+case $host in
+  0) ;;
+  3) exit 1 ;;  # the check could not be made; it has said why
+  *) echo "$kind" >&2; install_missing qemu-user ;;
+esac
 # The benchmark scripts also need hyperfine, prlimit and GNU time.
 if [ -n "${BENCH_TOOLS:-}" ]; then
   install_missing hyperfine util-linux time
