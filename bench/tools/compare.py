@@ -223,7 +223,7 @@ def probe(args, entry):
                                     preexec_fn=limits, start_new_session=True)
         except (FileNotFoundError, PermissionError) as e:
             entry.update(verdict="not-started", why="could not be started: %s: %s" % (
-                argv[0], e.strerror), peak_kib=0)
+                argv[0], e.strerror))
             return
         walled = threading.Event()
 
@@ -353,7 +353,7 @@ def main(argv):
         append_results(args.results, [
             [args.script, args.title, e["label"], e["role"], e["verdict"],
              "%.4f" % e["cpu_med"] if e.get("cpu_med") is not None else "",
-             "%.1f" % (e["peak_kib"] / 1024),
+             "" if e["verdict"] == "not-started" else "%.1f" % (e["peak_kib"] / 1024),
              r_ref.split()[0][1:] if r_ref.startswith("x") else "",
              e["why"], *deliverable(e["words"], args.bin, args.emulated)]
             for e, r_ref in rows])
