@@ -248,7 +248,8 @@ def main(argv):
         compare.append_results(args.results, [
             [args.script, args.title, r["name"], r["role"], r["verdict"],
              "%.4f" % r["cpu"] if r["verdict"] == "ok" else "",
-             "%.1f" % (r["peak_kib"] / 1024), r["ratio"], r["why"],
+             "" if r["verdict"] == "not-started" else "%.1f" % (r["peak_kib"] / 1024),
+             r["ratio"], r["why"],
              *compare.deliverable([os.path.join(progtest.BIN_DIR, r["name"])], args.bin),
              r["rounds"], "%.4f" % r["cpu"], "%g" % args.cap]
             for r in rows])
