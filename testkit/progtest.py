@@ -18,6 +18,7 @@ import signal
 import struct
 import subprocess
 import sys
+import tempfile
 import unittest
 from dataclasses import dataclass
 
@@ -101,6 +102,33 @@ def command(name, args=(), prefix=None):
 # The command prefix that starts a program as another user than root (the
 # tests that need one run as root).
 ANOTHER_USER = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
+
+
+def reachable_by_all(folder):
+    """True when every user can pass through folder and each folder above it."""
+    path = os.path.realpath(folder)
+    while True:
+        try:
+            if not os.stat(path).st_mode & 0o001:
+                return False
+        except OSError:
+            return False
+        if path == "/":
+            return True
+        path = os.path.dirname(path)
+
+
+def folder_for_another_user():
+    """A new folder that ANOTHER_USER owns and can reach, for what it needs
+    from the tests: neither the checkout nor the caller's temporary folder may
+    be open to it. None where no such folder can be made. The caller removes
+    it."""
+    for parent in (tempfile.gettempdir(), "/tmp", "/var/tmp", "/dev/shm"):
+        if os.path.isdir(parent) and os.access(parent, os.W_OK) and reachable_by_all(parent):
+            folder = tempfile.mkdtemp(prefix="another-user-", dir=parent)
+            os.chown(folder, 65534, 65534)
+            return folder
+    return None
 
 
 def _limit_stack(kib):

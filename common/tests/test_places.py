@@ -128,31 +128,6 @@ def lay_out(folder, private=False):
             os.path.join(folder, "build/bin"), os.path.join(folder, "tools/run32"))
 
 
-def reachable_by_all(folder):
-    """True when every user can pass through folder and each folder above it."""
-    path = os.path.realpath(folder)
-    while True:
-        try:
-            if not os.stat(path).st_mode & 0o001:
-                return False
-        except OSError:
-            return False
-        if path == "/":
-            return True
-        path = os.path.dirname(path)
-
-
-def folder_for_another_user():
-    """A new folder that uid 65534 owns and can reach, or None where there is
-    no place for one."""
-    for parent in (tempfile.gettempdir(), "/tmp", "/var/tmp", "/dev/shm"):
-        if os.path.isdir(parent) and os.access(parent, os.W_OK) and reachable_by_all(parent):
-            folder = tempfile.mkdtemp(prefix="places-", dir=parent)
-            os.chown(folder, 65534, 65534)
-            return folder
-    return None
-
-
 def run_place(place):
     """Runs the place's scripts; returns (place, why it cannot be made) or
     (place, [(script, status, output, lines)...])."""
@@ -185,7 +160,7 @@ def run_place(place):
             if other_user:
                 # Another user may reach neither the checkout nor the caller's
                 # temporary folder: it gets copies in a folder of its own.
-                own = folder_for_another_user()
+                own = progtest.folder_for_another_user()
                 if own is None:
                     return place, "no folder that uid 65534 can reach can be made here"
                 tests, testkit, bin_dir, _ = lay_out(os.path.join(own, "checkout"))

@@ -20,43 +20,53 @@ HOST32 = os.path.join(ROOT, "tools", "host32.sh")
 STRAY = ["/t.c", "/t"]
 
 
-def host32(mode, tmpdir, prefix=()):
+def host32(mode, tmpdir, prefix=(), script=HOST32):
     env = dict(os.environ, TMPDIR=tmpdir)
-    return subprocess.run([*prefix, "bash", HOST32, mode], capture_output=True, text=True,
-                          env=env, timeout=progtest.scaled(120))
+    return subprocess.run([*prefix, "bash", script, mode], capture_output=True, text=True,
+                          env=env, cwd="/", timeout=progtest.scaled(120))
 
 
 class UnusableTemporaryFolder(ProgramTestCase):
-    def places(self, work):
-        """The temporary folders that cannot be used, each with the prefix
-        of the command that starts the check there."""
-        missing = os.path.join(work, "missing")
-        a_file = os.path.join(work, "a file")
-        with open(a_file, "w"):
-            pass
-        places = {"missing": (missing, []), "a file": (a_file, [])}
-        # A folder without the right to write in it binds only a user other
-        # than root.
-        closed = os.path.join(work, "closed")
-        os.mkdir(closed, 0o555)
-        os.chmod(work, 0o755)
-        if os.geteuid() != 0:
-            places["not writable"] = (closed, [])
-        elif subprocess.run([*progtest.ANOTHER_USER, "true"], capture_output=True).returncode == 0:
-            places["not writable"] = (closed, progtest.ANOTHER_USER)
-        return places
-
     def test_the_check_says_so_in_one_line_and_writes_nowhere_else(self):
         there_before = [p for p in STRAY if os.path.lexists(p)]
         with tempfile.TemporaryDirectory() as work:
-            for place, (tmpdir, prefix) in self.places(work).items():
-                for mode in ("check", "runner"):
-                    with self.subTest(place=place, mode=mode):
-                        p = host32(mode, tmpdir, prefix)
-                        self.assertEqual((p.returncode, p.stdout), (3, ""), p.stderr)
-                        self.assertRegex(p.stderr, r"^host32\.sh: cannot make a temporary folder in %s "
-                                         r"for the 32-bit check: .+\n$" % re.escape(tmpdir))
-                        self.assertNotIn("multilib", p.stderr)
+            missing = os.path.join(work, "missing")
+            a_file = os.path.join(work, "a file")
+            with open(a_file, "w"):
+                pass
+            # Each temporary folder that cannot be used, with the prefix that
+            # starts the check and the check's own copy.
+            places = {"missing": (missing, [], HOST32), "a file": (a_file, [], HOST32)}
+            # A folder without the right to write in it binds only a user
+            # other than root. As root the check runs as another user, from
+            # a copy in a folder of that user's own.
+            own = None
+            if os.geteuid() != 0:
+                os.mkdir(os.path.join(work, "closed"), 0o555)
+                places["not writable"] = (os.path.join(work, "closed"), [], HOST32)
+            elif subprocess.run([*progtest.ANOTHER_USER, "true"], capture_output=True).returncode == 0:
+                own = progtest.folder_for_another_user()
+            if os.geteuid() == 0 and not own:
+                with self.subTest(place="not writable"):
+                    self.skipTest("no second user (uid 65534) with a folder of its own can be had here")
+            if own:
+                shutil.copy(HOST32, own)
+                os.mkdir(os.path.join(own, "closed"), 0o555)
+                os.chown(os.path.join(own, "closed"), 65534, 65534)
+                places["not writable"] = (os.path.join(own, "closed"), progtest.ANOTHER_USER,
+                                          os.path.join(own, "host32.sh"))
+            try:
+                for place, (tmpdir, prefix, script) in places.items():
+                    for mode in ("check", "runner"):
+                        with self.subTest(place=place, mode=mode):
+                            p = host32(mode, tmpdir, prefix, script)
+                            self.assertEqual((p.returncode, p.stdout), (3, ""), p.stderr)
+                            self.assertRegex(p.stderr, r"^host32\.sh: cannot make a temporary folder in %s "
+                                             r"for the 32-bit check: .+\n$" % re.escape(tmpdir))
+                            self.assertNotIn("multilib", p.stderr)
+            finally:
+                if own:
+                    shutil.rmtree(own, ignore_errors=True)
         self.assertEqual([p for p in STRAY if os.path.lexists(p)], there_before)
 
     def test_a_build_keeps_no_runner_from_a_failed_check(self):
