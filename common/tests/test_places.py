@@ -160,6 +160,10 @@ def run_place(place):
             if other_user:
                 # Another user may reach neither the checkout nor the caller's
                 # temporary folder: it gets copies in a folder of its own.
+                trial = subprocess.run([*progtest.ANOTHER_USER, "true"], capture_output=True, text=True,
+                                       timeout=progtest.scaled(60))
+                if trial.returncode != 0:
+                    return place, "this machine cannot make it: %s" % trial.stderr.strip()[-300:]
                 own = progtest.folder_for_another_user()
                 if own is None:
                     return place, "no folder that uid 65534 can reach can be made here"
