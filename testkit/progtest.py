@@ -131,6 +131,13 @@ def folder_for_another_user():
     return None
 
 
+def hand_over(folder):
+    """Makes everything in folder, a folder_for_another_user(), that user's."""
+    for top, dirs, files in os.walk(folder):
+        for name in [top] + [os.path.join(top, f) for f in files + dirs]:
+            os.lchown(name, 65534, 65534)
+
+
 def _limit_stack(kib):
     def apply():
         soft, hard = resource.getrlimit(resource.RLIMIT_STACK)

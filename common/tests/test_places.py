@@ -170,9 +170,7 @@ def run_place(place):
                 tests, testkit, bin_dir, _ = lay_out(os.path.join(own, "checkout"))
                 env["TMPDIR"] = os.path.join(own, "tmp")
                 os.mkdir(env["TMPDIR"], 0o700)
-                for top, dirs, files in os.walk(own):
-                    for name in [top] + [os.path.join(top, f) for f in files]:
-                        os.lchown(name, 65534, 65534)
+                progtest.hand_over(own)
                 cwd = own
             env["PYTHONPATH"] = testkit
             # The scripts run on this Python, or on the system's where the

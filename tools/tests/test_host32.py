@@ -52,7 +52,7 @@ class UnusableTemporaryFolder(ProgramTestCase):
             if own:
                 shutil.copy(HOST32, own)
                 os.mkdir(os.path.join(own, "closed"), 0o555)
-                os.chown(os.path.join(own, "closed"), 65534, 65534)
+                progtest.hand_over(own)
                 places["not writable"] = (os.path.join(own, "closed"), progtest.ANOTHER_USER,
                                           os.path.join(own, "host32.sh"))
             try:
