@@ -63,8 +63,7 @@ def program(name):
 def is_32_bit(path):
     """True for an ELF file of class 32 (an i386 program)."""
     with open(path, "rb") as f:
-        header = f.read(5)
-    return header[:4] == b"\x7fELF" and header[4] == 1
+        return f.read(5) == b"\x7fELF\x01"
 
 
 def interpreter(path):
@@ -102,6 +101,14 @@ def command(name, args=(), prefix=None):
 # The command prefix that starts a program as another user than root (the
 # tests that need one run as root).
 ANOTHER_USER = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
+
+
+def another_user_refusal():
+    """Why ANOTHER_USER cannot be taken here, in its command's own words; ""
+    where it can. Only root can take it, and not the root of a user namespace
+    that maps no other user (unshare -Ur, a container with a single id)."""
+    p = subprocess.run([*ANOTHER_USER, "true"], capture_output=True, text=True, timeout=scaled(30))
+    return "" if p.returncode == 0 else p.stderr.strip() or "status %d" % p.returncode
 
 
 def reachable_by_all(folder):

@@ -72,6 +72,10 @@ import tempfile
 import threading
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))),
+                                "testkit"))
+import progtest  # noqa: E402
+
 MIN_CPU = 0.01
 # The hard CPU-time limit stands this many seconds above the cap (the soft one).
 CPU_GRACE = 5
@@ -121,8 +125,7 @@ def parse(argv):
 def is_32_bit(path):
     """True for a readable ELF file of class 32 (an i386 program)."""
     try:
-        with open(path, "rb") as f:
-            return f.read(5) == b"\x7fELF\x01"
+        return progtest.is_32_bit(path)
     except OSError:
         return False
 

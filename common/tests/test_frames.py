@@ -106,11 +106,9 @@ class BigStack(ProgramTestCase):
         # read the file, and still knows it for the program's own.
         if os.geteuid() != 0:
             self.skipTest("starting the program as another user needs root")
-        # Root of a user namespace that maps no other user (unshare -Ur, a
-        # container with a single id) cannot become one.
-        trial = subprocess.run([*progtest.ANOTHER_USER, "true"], capture_output=True, text=True, timeout=progtest.scaled(30))
-        if trial.returncode != 0:
-            self.skipTest("no second user (uid 65534) can be taken here: %s" % trial.stderr.strip())
+        refusal = progtest.another_user_refusal()
+        if refusal:
+            self.skipTest("no second user (uid 65534) can be taken here: %s" % refusal)
         with tempfile.TemporaryDirectory() as folder:
             os.chmod(folder, 0o755)
             path = os.path.join(folder, "stack-probe")

@@ -106,14 +106,28 @@ PLACES = {
 }
 
 
+# The TMPDIR folder a place's tmpdir names, made of mode 700.
+TMPDIRS = {"private": "tmp", "spaced": SPACED + " tmp"}
+
+
+def parts():
+    """Where what the scripts need lies here, by its place in a checkout with
+    its build."""
+    return {"tests": HERE, "testkit": os.path.dirname(os.path.abspath(progtest.__file__)),
+            "build/bin": progtest.BIN_DIR,
+            "build/testbin": os.path.join(os.path.dirname(progtest.BIN_DIR), "testbin"),
+            "tools": os.path.join(ROOT, "tools")}
+
+
+def layout(where):
+    """(scripts, test kit, bin, runner) of the parts lying at where[part]."""
+    return where["tests"], where["testkit"], where["build/bin"], os.path.join(where["tools"], "run32")
+
+
 def lay_out(folder, private=False):
     """Copies what the scripts need into folder, as a checkout with its build
-    laid out there; returns its (scripts, test kit, bin, runner)."""
-    parts = {"tests": HERE, "testkit": os.path.dirname(os.path.abspath(progtest.__file__)),
-             "build/bin": progtest.BIN_DIR,
-             "build/testbin": os.path.join(os.path.dirname(progtest.BIN_DIR), "testbin"),
-             "tools": os.path.join(ROOT, "tools")}
-    for part, source in parts.items():
+    laid out there; returns its layout()."""
+    for part, source in parts().items():
         if os.path.isdir(source):
             shutil.copytree(source, os.path.join(folder, part), symlinks=True,
                             ignore=shutil.ignore_patterns("__pycache__"))
@@ -124,8 +138,7 @@ def lay_out(folder, private=False):
                 path = os.path.join(top, name)
                 if not os.path.islink(path):
                     os.chmod(path, 0o700 if os.stat(path).st_mode & 0o111 else 0o600)
-    return (os.path.join(folder, "tests"), os.path.join(folder, "testkit"),
-            os.path.join(folder, "build/bin"), os.path.join(folder, "tools/run32"))
+    return layout({part: os.path.join(folder, part) for part in parts()})
 
 
 def run_place(place):
@@ -138,19 +151,15 @@ def run_place(place):
         keep = os.path.join(work, "keep")
         os.mkdir(keep)
         env = dict(os.environ, keep=keep)
-        tests, testkit, bin_dir, runner = (HERE, os.path.dirname(os.path.abspath(progtest.__file__)),
-                                           progtest.BIN_DIR, os.path.join(ROOT, "tools/run32"))
+        tests, testkit, bin_dir, runner = layout(parts())
         if how.get("checkout") == "private":
             top = os.path.join(work, "private")
             os.mkdir(top, 0o700)
             tests, testkit, bin_dir, runner = lay_out(os.path.join(top, "checkout"), private=True)
         elif how.get("checkout") == "spaced":
             tests, testkit, bin_dir, runner = lay_out(os.path.join(work, SPACED, "checkout"))
-        if how.get("tmpdir") == "private":
-            env["TMPDIR"] = os.path.join(work, "tmp")
-            os.mkdir(env["TMPDIR"], 0o700)
-        elif how.get("tmpdir") == "spaced":
-            env["TMPDIR"] = os.path.join(work, SPACED + " tmp")
+        if how.get("tmpdir"):
+            env["TMPDIR"] = os.path.join(work, TMPDIRS[how["tmpdir"]])
             os.mkdir(env["TMPDIR"], 0o700)
         for name, value in how.get("env", {}).items():
             env[name] = runner if value is OWN_RUNNER else value
@@ -160,10 +169,9 @@ def run_place(place):
             if other_user:
                 # Another user may reach neither the checkout nor the caller's
                 # temporary folder: it gets copies in a folder of its own.
-                trial = subprocess.run([*progtest.ANOTHER_USER, "true"], capture_output=True, text=True,
-                                       timeout=progtest.scaled(60))
-                if trial.returncode != 0:
-                    return place, "this machine cannot make it: %s" % trial.stderr.strip()[-300:]
+                refusal = progtest.another_user_refusal()
+                if refusal:
+                    return place, "this machine cannot make it: %s" % refusal[-300:]
                 own = progtest.folder_for_another_user()
                 if own is None:
                     return place, "no folder that uid 65534 can reach can be made here"

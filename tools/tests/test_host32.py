@@ -44,7 +44,7 @@ class UnusableTemporaryFolder(ProgramTestCase):
             if os.geteuid() != 0:
                 os.mkdir(os.path.join(work, "closed"), 0o555)
                 places["not writable"] = (os.path.join(work, "closed"), [], HOST32)
-            elif subprocess.run([*progtest.ANOTHER_USER, "true"], capture_output=True).returncode == 0:
+            elif not progtest.another_user_refusal():
                 own = progtest.folder_for_another_user()
             if os.geteuid() == 0 and not own:
                 with self.subTest(place="not writable"):
